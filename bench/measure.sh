@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The whole program against the floor, measured from outside in one run on
+# one virtual display: launch to fully painted, resident memory, idle cost,
+# the menu's slide (quiet and with two busy processes), Play Again and
+# Start Over, and the size on disk. Every time is also given as a ratio to
+# the floor measured in the same run, since absolute times drift with the
+# machine's load.
+#
+#   bench/measure.sh [--quick] [BUILD_DIR]     (BUILD_DIR: build/ by default,
+#                                               configured with -DTALLOWBY_BENCH=ON)
+#
+# --quick runs every step once, briefly, to show that the script still works.
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+    quick=0
+    [ "${1:-}" = --quick ] && { quick=1; shift; }
+    build=$(realpath "${1:-build}")
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$quick" "$build"
+fi
+quick=$2 build=$3
+game=$build/tallowby floor=$build/bench/tallowby_floor probe=$build/bench/screen_probe
+for f in "$game" "$floor" "$probe"; do [ -x "$f" ] || { echo "missing $f: build with -DTALLOWBY_BENCH=ON" >&2; exit 2; }; done
+if [ "$quick" = 1 ]; then runs=1 cycles=2 idle=1; else runs=10 cycles=20 idle=10; fi
+# Nothing may open a real browser, and a run must not wait for a sound server.
+export BROWSER=true QT_QPA_PLATFORM=xcb
+
+MENU="Tallowby - MATH"
+# Activities: title, bar on the menu, Back To Menu; window pixels.
+ACTIVITIES=(
+    "Number Matching|280 208|501 483"
+    "Putting Numbers 1-10 In Order|280 248|501 507"
+    "Complete The Sequence|280 288|493 507"
+    "Picking Numbers!|280 328|501 363"
+)
+START_OVER="294 431" CHECK="454 439" PLAY_AGAIN="453 563" ONE_NUMERAL="394 67"
+
+median() { sort -n | awk '{a[NR]=$1} END {if (NR % 2) print a[(NR+1)/2]; else printf "%.1f\n", (a[NR/2]+a[NR/2+1])/2}'; }
+field() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p"; } # key=value out of a probe line
+kb() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status"; }
+mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+# Context switches of every thread, and CPU time in clock ticks.
+switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+cputicks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+PID=
+stop() {
+    [ -n "$PID" ] || return 0
+    kill "$PID" 2>/dev/null || true
+    while kill -0 "$PID" 2>/dev/null; do sleep 0.05; done
+    PID=
+}
+trap stop EXIT
+# Starts a program, waits for its settled window; sets PID and SETTLED.
+launch() { # title program
+    local out
+    out=$("$probe" launch "$1" "$2")
+    PID=$(field pid <<<"$out") SETTLED=$(field settled_ms <<<"$out") CPU=$(field cpu_ms <<<"$out")
+}
+window() { # the id of the visible window titled $1, waiting up to 10 s
+    local id
+    for _ in $(seq 1 200); do
+        id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    echo "no window titled $1" >&2
+    exit 1
+}
+gone() {
+    for _ in $(seq 1 200); do
+        xdotool search --onlyvisible --name "^$1" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    echo "window $1 is still there" >&2
+    exit 1
+}
+click() { xdotool mousemove --window "$1" $2 click 1; } # window "x y"
+
+echo "load at start: $(load)"
+
+# -- Launch to fully painted, and memory with the first window shown --------
+declare -a t_floor t_game c_floor c_game m_floor m_game
+launch Floor "$floor"; stop # warm caches
+launch "$MENU" "$game"; stop
+for i in $(seq 1 "$runs"); do
+    launch Floor "$floor"; t_floor+=("$SETTLED") c_floor+=("$CPU") m_floor+=("$(kb "$PID" VmRSS)"); stop
+    launch "$MENU" "$game"; t_game+=("$SETTLED") c_game+=("$CPU") m_game+=("$(kb "$PID" VmRSS)"); stop
+done
+floor_ms=$(printf '%s\n' "${t_floor[@]}" | median) game_ms=$(printf '%s\n' "${t_game[@]}" | median)
+floor_cpu=$(printf '%s\n' "${c_floor[@]}" | median) game_cpu=$(printf '%s\n' "${c_game[@]}" | median)
+floor_kb=$(printf '%s\n' "${m_floor[@]}" | median | cut -d. -f1)
+game_kb=$(printf '%s\n' "${m_game[@]}" | median | cut -d. -f1)
+echo "launch to fully painted (median of $runs): game ${game_ms} ms, floor ${floor_ms} ms," \
+    "ratio $(ratio "$game_ms" "$floor_ms") (target <= 1.2)"
+echo "  game runs: ${t_game[*]}"
+echo "  floor runs: ${t_floor[*]}"
+echo "  CPU time by then (steadier under load): game ${game_cpu} ms, floor ${floor_cpu} ms," \
+    "ratio $(ratio "$game_cpu" "$floor_cpu")"
+echo "resident memory, first window shown: game $(mb "$game_kb") MB, floor $(mb "$floor_kb") MB," \
+    "ratio $(ratio "$game_kb" "$floor_kb") (target <= 1.2)"
+
+# -- Idle on the first window ---------------------------------------------------
+idle_line() { # title program
+    launch "$1" "$2"
+    local s0 c0
+    s0=$(switches "$PID") c0=$(cputicks "$PID")
+    sleep "$idle"
+    echo "$(($(switches "$PID") - s0)) context switches, $(($(cputicks "$PID") - c0)) CPU ticks"
+    stop
+}
+echo "idle ${idle} s: game $(idle_line "$MENU" "$game"); floor $(idle_line Floor "$floor") (target: none)"
+
+# -- Every activity opened and closed, again and again --------------------------
+launch "$MENU" "$game"
+menu=$(window "$MENU")
+for c in $(seq 1 "$cycles"); do
+    for a in "${ACTIVITIES[@]}"; do
+        IFS='|' read -r title bar back <<<"$a"
+        click "$menu" "$bar"
+        click "$(window "$title")" "$back"
+        gone "$title"
+    done
+    sleep 0.3
+    [ "$c" = 1 ] && after_one=$(kb "$PID" VmRSS)
+done
+after_all=$(kb "$PID" VmRSS)
+echo "resident memory after every activity once: $(mb "$after_one") MB," \
+    "floor + $(mb $((after_one - floor_kb))) MB (target <= floor + 15 MB)"
+echo "  after $cycles cycles: $(mb "$after_all") MB, growth $((after_all - after_one)) kB (target <= 1 MB)"
+
+# -- The menu's slide, quiet and with two busy processes -------------------------
+slides() { # label
+    local gaps=() totals=() frames=() shows=() out
+    for _ in $(seq 1 "$runs"); do
+        out=$("$probe" slide "$MENU" 280 208 208 "Number Matching")
+        frames+=("$(field frames <<<"$out")") gaps+=("$(field max_gap_ms <<<"$out")")
+        totals+=("$(field settled_ms <<<"$out")")
+        shows+=("$(awk -v a="$(field last_ms <<<"$out")" -v b="$(field settled_ms <<<"$out")" 'BEGIN {print b - a}')")
+        click "$(window "Number Matching")" "501 483"
+        gone "Number Matching"
+    done
+    echo "slide, $1 (load $(load)): click to Number Matching painted ${totals[*]} ms;" \
+        "bar frames seen ${frames[*]}; longest gap between frames ${gaps[*]} ms" \
+        "(target: 71 ticks, 1.0 to 1.2 s, no gap over 25 ms)"
+    echo "  from the bar's last frame to Number Matching painted (its Show, and at most one tick before): ${shows[*]} ms"
+}
+slides quiet
+busy=()
+for _ in 1 2; do (while :; do :; done) & busy+=($!); done
+slides "two busy processes"
+kill "${busy[@]}"
+
+# -- Play Again and Start Over, from the click to repainted --------------------------
+start_over=() play_again=()
+board=$(click "$menu" "280 248"; window "Putting Numbers")
+for _ in $(seq 1 "$runs"); do
+    xdotool mousemove --window "$board" $ONE_NUMERAL mousedown 1 mousemove --window "$board" 394 160 mouseup 1
+    sleep 0.3
+    start_over+=("$("$probe" click "Putting Numbers" $START_OVER | field settled_ms)")
+    board=$(window "Putting Numbers")
+done
+click "$board" "501 507"; gone "Putting Numbers"
+tree=$(click "$menu" "280 328"; window "Picking Numbers")
+for _ in $(seq 1 "$runs"); do
+    click "$tree" "$CHECK"
+    sleep 0.3
+    play_again+=("$("$probe" click "Picking Numbers" $PLAY_AGAIN | field settled_ms)")
+    tree=$(window "Picking Numbers")
+done
+stop
+so=$(printf '%s\n' "${start_over[@]}" | median) pa=$(printf '%s\n' "${play_again[@]}" | median)
+echo "Start Over, click to repainted (median of $runs): $so ms, $(ratio "$so" "$floor_ms") of the floor's launch" \
+    "(target <= 15 ms); runs ${start_over[*]}"
+echo "Play Again, click to repainted (median of $runs): $pa ms, $(ratio "$pa" "$floor_ms") of the floor's launch" \
+    "(target <= 15 ms); runs ${play_again[*]}"
+
+# -- On disk ----------------------------------------------------------------------------
+cues=$(cd "$(dirname "$game")" && du -cb Chime.wav startup.wav correct.wav Endlvl.wav dong.wav click.wav | tail -n 1 | cut -f1)
+stripped=$(mktemp)
+strip -o "$stripped" "$game"
+echo "program file plus the six cues: $((($(stat -c %s "$game") + cues) / 1024)) kB as built," \
+    "$((($(stat -c %s "$stripped") + cues) / 1024)) kB stripped as installed with --strip (target <= 10240 kB)"
+rm -f "$stripped"
+echo "load at end: $(load)"
