@@ -3,6 +3,9 @@
 
 Soft mallet and bell tones built from decaying partials; every cue ends in
 at least 0.25 s of silence because the sound backend drops the last ~100 ms.
+Every note and every cue fades in and out over at least FADE seconds: a
+waveform that jumps, even a faint partial cut off where a note stops, is
+heard as a tick.
 Run with /usr/bin/python3 (numpy); output is the same on every run.
 """
 import os
@@ -17,6 +20,8 @@ OUT = os.path.join(HERE, "sounds")
 TARGET_RMS_DB = -16.0  # loudness of the sounding part, so cues match
 PEAK_DB = -3.0         # never louder than this
 TAIL = 0.3             # seconds of trailing silence
+FADE = 0.005           # shortest fade in or out, seconds; shorter ones click
+RELEASE = 0.02         # a note that stops while still ringing is damped over this
 
 
 def note(name):
@@ -38,6 +43,18 @@ def timeline(seconds):
     return np.zeros(int(round(seconds * RATE)))
 
 
+def rise(n):
+    """Raised-cosine gain from 0 to 1 over n samples: no step in level or slope."""
+    return 0.5 - 0.5 * np.cos(np.linspace(0, np.pi, n))
+
+
+def release(y, seconds=RELEASE):
+    """Damp the end of a note to silence instead of cutting it off."""
+    n = min(len(y), int(seconds * RATE))
+    y[len(y) - n:] *= rise(n)[::-1]
+    return y
+
+
 def partials(freq, dur, parts, attack=0.004):
     """Sum of sine partials (ratio, level, decay time constant in s)."""
     t = np.arange(int(round(dur * RATE))) / RATE
@@ -48,8 +65,8 @@ def partials(freq, dur, parts, attack=0.004):
             continue
         y += level * np.sin(2 * np.pi * f * t) * np.exp(-t / decay)
     n_att = max(1, int(attack * RATE))
-    y[:n_att] *= 0.5 - 0.5 * np.cos(np.linspace(0, np.pi, n_att))
-    return y
+    y[:n_att] *= rise(n_att)
+    return release(y)
 
 
 def marimba(freq, dur=0.7, bright=1.0):
@@ -73,7 +90,7 @@ def soft_pad(freq, dur, level=1.0):
     y = (np.sin(phase) + 0.3 * np.sin(2 * phase) + 0.12 * np.sin(3 * phase)
          + 0.05 * np.sin(4 * phase))
     env = np.minimum(1, t / 0.06) * np.exp(-t / (dur * 0.9))
-    return level * y * env
+    return release(level * y * env)
 
 
 def add(track, sound, at):
@@ -83,15 +100,12 @@ def add(track, sound, at):
 
 
 def finish(y, fade=0.04):
-    """Fade the end of the sounding part, set loudness, cap peaks, add silence."""
-    n_fade = int(fade * RATE)
-    y = y.copy()
-    y[-n_fade:] *= 0.5 + 0.5 * np.cos(np.linspace(0, np.pi, n_fade))
-    n_in = int(0.002 * RATE)
-    y[:n_in] *= np.linspace(0, 1, n_in)
-    env = np.abs(y)
-    sounding = y[env > env.max() * 0.01]
-    rms = np.sqrt(np.mean(sounding ** 2))
+    """Fade both ends of the sounding part, set loudness, cap peaks, add silence."""
+    y = release(y.copy(), max(fade, FADE))
+    n_in = int(FADE * RATE)
+    y[:n_in] *= rise(n_in)
+    # loudness over the whole sounding part, as check.py and the asset test measure it
+    rms = np.sqrt(np.mean(y ** 2))
     y *= 10 ** (TARGET_RMS_DB / 20) / rms
     peak = np.abs(y).max()
     cap = 10 ** (PEAK_DB / 20)
