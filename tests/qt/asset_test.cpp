@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled-in pictures against the catalogue, byte by byte, and the six
-// cues as the sound backend will read them.
+// cues as the sound backend will read them and as a child will hear them:
+// no click, matching loudness, and the silence the backend eats into.
 #include "app/catalogue.h"
 #include "app/qt/picture_cache.h"
 
@@ -9,9 +10,12 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
+#include <vector>
 
 namespace tallowby {
 namespace {
@@ -34,6 +38,137 @@ int gifTransparentIndex(const QByteArray& b) {
 
 QString name(const PictureAsset& a) {
     return QString::fromUtf8(a.name.data(), a.name.size());
+}
+
+struct Wav {
+    int format = 0, channels = 0, rate = 0, bits = 0;
+    QByteArray data;
+    std::vector<double> samples() const { // 16-bit PCM, as read
+        std::vector<double> s(data.size() / 2);
+        for (std::size_t i = 0; i < s.size(); ++i)
+            s[i] = static_cast<std::int16_t>(le(data, int(2 * i), 2));
+        return s;
+    }
+};
+
+Wav parseWav(const QByteArray& b) {
+    Wav w;
+    for (int at = 12; at + 8 <= b.size();) {
+        const QByteArray id = b.mid(at, 4);
+        const int size = int(le(b, at + 4, 4));
+        if (id == "fmt ") {
+            w.format = int(le(b, at + 8, 2));
+            w.channels = int(le(b, at + 10, 2));
+            w.rate = int(le(b, at + 12, 4));
+            w.bits = int(le(b, at + 22, 2));
+        } else if (id == "data") {
+            w.data = b.mid(at + 8, size);
+        }
+        at += 8 + size + (size & 1);
+    }
+    return w;
+}
+
+QString cueFile(std::string_view cueName) {
+    return QString::fromUtf8(cueName.data(), cueName.size());
+}
+
+Wav readCue(std::string_view cueName) {
+    QFile wav(QStringLiteral(TALLOWBY_SOUNDS_DIR "/") + cueFile(cueName));
+    return wav.open(QIODevice::ReadOnly) ? parseWav(wav.readAll()) : Wav{};
+}
+
+// The same figures as assets/check.py, which renders and checks the cues.
+constexpr int kRate = 44100;
+constexpr double kSilentTail = 0.25;    // s; the backend drops the last ~100 ms of a cue
+constexpr double kFade = 0.005;         // s; a faster rise from or fall to silence clicks
+constexpr double kFadeSlack = 1.75;     // the click cue decays within its own fade
+constexpr double kLoudnessSpread = 2.0; // dB
+constexpr double kClickRatio = 20.0;
+
+// First and one past the last non-zero sample: the part that sounds.
+std::pair<std::size_t, std::size_t> soundingPart(const std::vector<double>& s) {
+    auto loud = [](double v) { return v != 0; };
+    const auto first = std::find_if(s.begin(), s.end(), loud);
+    const auto last = std::find_if(s.rbegin(), s.rend(), loud);
+    if (first == s.end()) return {0, 0};
+    return {std::size_t(first - s.begin()), std::size_t(s.rend() - last)};
+}
+
+// How far the sounding part, read from one end, rises faster than a kFade-long
+// raised cosine would let it: the worst level / allowed level over a few instants.
+double fadeExcess(const std::vector<double>& x) {
+    const std::size_t ms = kRate / 1000;
+    double ref = 0;
+    for (std::size_t i = 0; i < std::min(x.size(), std::size_t(2 * kFade * kRate)); ++i)
+        ref = std::max(ref, std::abs(x[i]));
+    double worst = 0;
+    for (double t : {0.5, 1.0, 2.0, 3.0}) {
+        const double gain = 0.5 - 0.5 * std::cos(std::numbers::pi * t / 1000 / kFade);
+        double level = 0;
+        for (std::size_t i = 0; i < std::min(x.size(), std::size_t(t * ms)); ++i)
+            level = std::max(level, std::abs(x[i]));
+        worst = std::max(worst, level / (kFadeSlack * gain * ref + 8));
+    }
+    return worst;
+}
+
+// The largest jump the waveform makes that its own recent past does not predict,
+// over the median residual of its block. Decaying partials are predicted almost
+// exactly by a short linear predictor, so a partial cut off mid-cue or a hard join
+// stands out many times over: clean cues stay below 12, a cut-off partial gives 60+.
+double worstClick(const std::vector<double>& s, std::size_t* at) {
+    constexpr int order = 24, n = 1024, hop = n / 2;
+    std::vector<double> pad(n, 0.0);
+    pad.insert(pad.end(), s.begin(), s.end());
+    pad.insert(pad.end(), n, 0.0);
+    double worst = 0;
+    for (std::size_t k = 0; k < s.size() + n; k += hop) {
+        std::vector<double> w(n);
+        bool any = false;
+        for (int i = 0; i < n; ++i) {
+            w[i] = pad[k + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / (n - 1)));
+            any = any || pad[k + i] != 0;
+        }
+        if (!any) continue;
+        double r[order + 1];
+        for (int j = 0; j <= order; ++j) {
+            r[j] = 0;
+            for (int i = j; i < n; ++i)
+                r[j] += w[i] * w[i - j];
+        }
+        r[0] *= 1 + 1e-9; // keeps the recursion stable on pure tones
+        double a[order + 1] = {1.0}, prev[order + 1];
+        double err = r[0];
+        for (int i = 1; i <= order; ++i) { // Levinson-Durbin
+            double acc = r[i];
+            for (int j = 1; j < i; ++j)
+                acc += a[j] * r[i - j];
+            const double kk = -acc / err;
+            std::copy(a, a + order + 1, prev);
+            for (int j = 1; j < i; ++j)
+                a[j] = prev[j] + kk * prev[i - j];
+            a[i] = kk;
+            err *= 1 - kk * kk;
+        }
+        std::vector<double> e;
+        for (std::size_t m = k + n / 4; m < k + 3 * n / 4; ++m) {
+            double v = 0;
+            for (int j = 0; j <= order; ++j)
+                v += a[j] * pad[m - j];
+            e.push_back(std::abs(v));
+        }
+        const auto peak = std::max_element(e.begin(), e.end());
+        const double top = *peak;
+        const std::size_t where = k + n / 4 + std::size_t(peak - e.begin()) - n;
+        std::nth_element(e.begin(), e.begin() + e.size() / 2, e.end());
+        const double ratio = top / (e[e.size() / 2] + 2.0); // 2 LSB: rounding noise
+        if (ratio > worst) {
+            worst = ratio;
+            *at = where;
+        }
+    }
+    return worst;
 }
 
 } // namespace
@@ -93,37 +228,23 @@ class AssetTest : public QObject {
 
     void theSixCuesArePleasantPcmBesideTheProgram() {
         for (std::string_view cueName : cue::kAll) {
-            const QString file = QString::fromUtf8(cueName.data(), cueName.size());
+            const QString file = cueFile(cueName);
             QVERIFY2(QFile::exists(QStringLiteral(TALLOWBY_BUILD_DIR "/") + file),
                      qPrintable(file + " beside the program"));
             QFile wav(QStringLiteral(TALLOWBY_SOUNDS_DIR "/") + file);
             QVERIFY2(wav.open(QIODevice::ReadOnly), qPrintable(file));
             const QByteArray b = wav.readAll();
             QVERIFY(b.startsWith("RIFF") && b.mid(8, 4) == "WAVE");
-            int channels = 0, rate = 0, bits = 0, format = 0;
-            QByteArray data;
-            for (int at = 12; at + 8 <= b.size();) {
-                const QByteArray id = b.mid(at, 4);
-                const int size = int(le(b, at + 4, 4));
-                if (id == "fmt ") {
-                    format = int(le(b, at + 8, 2));
-                    channels = int(le(b, at + 10, 2));
-                    rate = int(le(b, at + 12, 4));
-                    bits = int(le(b, at + 22, 2));
-                } else if (id == "data") {
-                    data = b.mid(at + 8, size);
-                }
-                at += 8 + size + (size & 1);
-            }
-            QCOMPARE(format, 1);
-            QCOMPARE(bits, 16);
-            QVERIFY(channels >= 1 && rate > 0 && !data.isEmpty());
-            const int samples = data.size() / 2;
-            const double seconds = double(samples) / channels / rate;
+            const Wav w = parseWav(b);
+            QCOMPARE(w.format, 1);
+            QCOMPARE(w.bits, 16);
+            QVERIFY(w.channels >= 1 && w.rate > 0 && !w.data.isEmpty());
+            const int samples = w.data.size() / 2;
+            const double seconds = double(samples) / w.channels / w.rate;
             QVERIFY2(seconds < 3.0, qPrintable(file));
             int peak = 0, first = 0, last = 0;
             for (int i = 0; i < samples; ++i) {
-                const int s = static_cast<std::int16_t>(le(data, 2 * i, 2));
+                const int s = static_cast<std::int16_t>(le(w.data, 2 * i, 2));
                 peak = std::max(peak, std::abs(s));
                 if (i == 0) first = s;
                 last = s;
@@ -133,6 +254,56 @@ class AssetTest : public QObject {
             QVERIFY2(std::abs(first) < 200 && std::abs(last) < 200,
                      qPrintable(file + " starts and ends quietly"));
         }
+    }
+
+    void everyCuePlaysWithoutAClick_data() {
+        QTest::addColumn<QString>("cueName");
+        for (std::string_view cueName : cue::kAll)
+            QTest::newRow(cueFile(cueName).toUtf8().constData()) << cueFile(cueName);
+    }
+
+    void everyCuePlaysWithoutAClick() {
+        QFETCH(QString, cueName);
+        const Wav w = readCue(cueName.toStdString());
+        QCOMPARE(w.channels, 1);
+        QCOMPARE(w.rate, kRate);
+        QCOMPARE(w.bits, 16);
+        const std::vector<double> s = w.samples();
+        const auto [first, end] = soundingPart(s);
+        QVERIFY2(end > first, "the cue sounds");
+
+        const double tail = double(s.size() - end) / kRate;
+        QVERIFY2(tail >= kSilentTail, qPrintable(QStringLiteral("%1 s of trailing silence").arg(tail)));
+
+        std::vector<double> x(s.begin() + first, s.begin() + end);
+        QVERIFY2(fadeExcess(x) <= 1.0, "fades in over at least 5 ms");
+        std::reverse(x.begin(), x.end());
+        QVERIFY2(fadeExcess(x) <= 1.0, "fades out over at least 5 ms");
+
+        std::size_t at = 0;
+        const double click = worstClick(s, &at);
+        QVERIFY2(click <= kClickRatio,
+                 qPrintable(QStringLiteral("a click at %1 s, %2 times the local residual")
+                                .arg(double(at) / kRate, 0, 'f', 4)
+                                .arg(click, 0, 'f', 0)));
+    }
+
+    void theCuesAreEquallyLoud() {
+        double quietest = 0, loudest = -200;
+        QString report;
+        for (std::string_view cueName : cue::kAll) {
+            const std::vector<double> s = readCue(cueName).samples();
+            const auto [first, end] = soundingPart(s);
+            QVERIFY2(end > first, qPrintable(cueFile(cueName)));
+            double sum = 0;
+            for (std::size_t i = first; i < end; ++i)
+                sum += s[i] * s[i];
+            const double db = 10 * std::log10(sum / double(end - first)) - 20 * std::log10(32768.0);
+            quietest = std::min(quietest, db);
+            loudest = std::max(loudest, db);
+            report += QStringLiteral(" %1 %2 dB").arg(cueFile(cueName)).arg(db, 0, 'f', 1);
+        }
+        QVERIFY2(loudest - quietest <= kLoudnessSpread, qPrintable(report));
     }
 };
 
