@@ -130,7 +130,9 @@ void Forms::unload(const std::string& name) {
         if (f->widgets_[i].def->kind == WidgetKind::Timer) clock_.stopTimer({f->id(), static_cast<int>(i)});
     std::erase(zOrder_, f->id());
     f->visible_ = false;
-    if (capture_ && capture_->form == f->id()) capture_.reset();
+    // A press on this window outlives it: its moves and release are swallowed
+    // until the buttons are up, so they never drag a picture nobody pressed.
+    if (capture_ && capture_->form == f->id()) capture_->widget = -1;
     if (clickTarget_ && clickTarget_->form == f->id()) clickTarget_.reset();
     notify([&](FormsObserver& o) { o.formUnloaded(*f); });
     f->loaded_ = false;
@@ -216,12 +218,13 @@ void Forms::deliverMouse(Form& f, int index, MouseHandler WidgetDef::*event, int
 void Forms::pointerPress(const std::string& name, int button, bool shift, float x, float y) {
     dispatch([&] {
         Form* f = find(name);
+        // A button pressed again was let go where no window of ours heard it.
+        if (capture_ && orphaned() && (capture_->buttons & button)) capture_.reset();
         if (capture_) {
             // Another button while one is held: the pressed widget keeps the pointer.
-            Form* owner = findById(capture_->form);
-            if (!owner) return;
             capture_->buttons |= button;
-            deliverMouse(*owner, capture_->widget, &WidgetDef::mouseDown, button, shift, x, y);
+            if (Form* owner = orphaned() ? nullptr : findById(capture_->form))
+                deliverMouse(*owner, capture_->widget, &WidgetDef::mouseDown, button, shift, x, y);
             return;
         }
         if (!f) return;
@@ -235,8 +238,10 @@ void Forms::pointerPress(const std::string& name, int button, bool shift, float 
 
 void Forms::pointerMove(const std::string& name, int buttons, bool shift, float x, float y) {
     dispatch([&] {
+        // Every button of an orphaned press came up where no window of ours heard it.
+        if (capture_ && orphaned() && !(buttons & capture_->buttons)) capture_.reset();
         if (capture_) {
-            if (Form* owner = findById(capture_->form))
+            if (Form* owner = orphaned() ? nullptr : findById(capture_->form))
                 deliverMouse(*owner, capture_->widget, &WidgetDef::mouseMove, buttons, shift, x, y);
             return;
         }
@@ -259,7 +264,7 @@ void Forms::pointerRelease(const std::string& name, int button, bool shift, floa
         Capture held = *capture_;
         capture_->buttons &= ~button;
         if (capture_->buttons == 0) capture_.reset();
-        Form* owner = findById(held.form);
+        Form* owner = held.widget < 0 ? nullptr : findById(held.form);
         if (!owner) return;
         deliverMouse(*owner, held.widget, &WidgetDef::mouseUp, button, shift, x, y);
 

@@ -137,9 +137,10 @@ class Forms {
 
     struct Capture {
         std::uint64_t form = 0;
-        int widget = -1;
+        int widget = -1; // -1: the pressed window has gone
         int buttons = 0;
     };
+    bool orphaned() const { return capture_ && capture_->widget < 0; }
     std::optional<Capture> capture_;
     std::optional<Capture> clickTarget_; // where the left button went down
 };

@@ -301,6 +301,58 @@ TEST_F(Engine, ACaptureLastsUntilEveryButtonIsUpAndOnlyTheLeftButtonClicks) {
                                "back down 2 700,700", "back up 2 700,700", "back move 0 700,700"}));
 }
 
+// A press on "other" whose window goes while the button is held: what
+// follows, over "home"'s pictures, until the press is over.
+TEST_F(Engine, APressWhoseWindowHasGoneIsSwallowedUntilItsButtonsAreUp) {
+    const struct {
+        const char* name;
+        std::function<void(Harness&)> after;
+        Names events;
+    } cases[] = {
+        {"moves and the release with the button held reach nothing",
+         [](Harness& h) {
+             h.move("home", 500, 500);
+             h.move("home", 1000, 1000);
+             h.release("home", 1000, 1000);
+             h.press("home", 500, 500);
+         },
+         {"front down 1 400,400"}},
+        {"another button pressed and released meanwhile reaches nothing either",
+         [](Harness& h) {
+             h.press("home", 500, 500, kRight);
+             h.release("home", 500, 500, kRight);
+             h.move("home", 500, 500, kLeft);
+             h.release("home", 500, 500, kLeft);
+             h.move("home", 500, 500, kNoButton);
+         },
+         {"front move 0 400,400"}},
+        {"a release that no window heard: the next hover ends the press",
+         [](Harness& h) {
+             h.move("home", 1000, 1000, kNoButton);
+             h.press("home", 1000, 1000);
+         },
+         {"back move 0 700,700", "back down 1 700,700"}},
+        {"a release that no window heard: a new press of the button starts afresh",
+         [](Harness& h) {
+             h.press("home", 500, 500);
+             h.move("home", 600, 500);
+             h.release("home", 600, 500);
+         },
+         {"front down 1 400,400", "front move 1 500,400", "front up 1 500,400", "front click"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.app.show("other");
+        h.press("other", 300, 900); // on closer, which has no mouse handlers
+        h.closeBox("other");
+        c.after(h);
+        EXPECT_EQ(events(), c.events);
+        h.release("home", 0, 0, kLeft | kRight); // whatever is still held
+        events();
+    }
+    EXPECT_TRUE(h.app.faults().empty());
+}
+
 TEST_F(Engine, AClickNeedsPressAndReleaseOverTheSameWidget) {
     h.press("home", 500, 500);     // front
     h.release("home", 1000, 1000); // over back

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A child holds the button on Complete The Sequence while the window goes
+// (its close box, or the last banner closing it), and the pointer then
+// travels, button still down, over a numeral of the ordering board or an
+// apple of the tree behind it: nothing that was not pressed may follow.
+#include "tests/harness/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace tallowby::testing {
+namespace {
+
+struct Target {
+    const char* name;
+    const char* bar;    // the menu bar that opens its window
+    const char* window;
+    const char* picture;
+    bool clickedBefore; // an earlier click left a grab point behind
+    float toLeft, toTop; // where a real drag would put its corner: a slot, the box
+};
+
+constexpr Target kTargets[] = {
+    {"a numeral of the ordering board", "Image4", "MissingNum", "oneimg", false, 400, 4000},
+    {"an apple clicked earlier", "Image7", "NumberPicking", "apple5", true, 4000, 5700},
+};
+
+struct Corner {
+    float left, top;
+    friend bool operator==(const Corner&, const Corner&) = default;
+};
+std::ostream& operator<<(std::ostream& os, const Corner& c) {
+    return os << c.left << "," << c.top;
+}
+
+void open(Harness& h, const char* bar) {
+    h.click("main", bar);
+    h.advance(71 * kFastestTickMs);
+}
+
+Corner cornerOf(Harness& h, const Target& t) {
+    Picture p = h.form(t.window).picture(t.picture);
+    return {p.left(), p.top()};
+}
+
+TEST(APressOutlivingItsWindow, MovesNothingThatWasNotPressed) {
+    for (const Target& t : kTargets) {
+        SCOPED_TRACE(t.name);
+        Harness h;
+        open(h, t.bar);
+        const auto [x, y] = h.reachablePoint(t.window, t.picture);
+        if (t.clickedBefore) {
+            h.press(t.window, x, y);
+            h.release(t.window, x, y);
+        }
+        const Corner home = cornerOf(h, t);
+
+        open(h, "Image5");
+        const std::size_t cuesBefore = h.cues().size();
+        const auto [sx, sy] = h.reachablePoint("Sequence", "Image1");
+        h.press("Sequence", sx, sy);
+        h.closeBox("Sequence");
+        // The button still down, over the picture and on to where a drag
+        // would have put it, then let go there.
+        // Small steps, as a hand moves, so that a picture that wrongly
+        // follows stays under the pointer all the way.
+        const float dx = t.toLeft - home.left, dy = t.toTop - home.top;
+        const int steps = static_cast<int>(std::max(std::abs(dx), std::abs(dy)) / 150) + 1;
+        for (int step = 0; step <= steps; ++step)
+            h.move(t.window, x + dx * step / steps, y + dy * step / steps);
+        h.release(t.window, x + dx, y + dy);
+
+        EXPECT_EQ(cornerOf(h, t), home);
+        EXPECT_TRUE(h.form(t.window).picture(t.picture).visible());
+        EXPECT_EQ(h.cues().size(), cuesBefore) << "nothing placed, nothing counted";
+        if (std::string(t.window) == "NumberPicking") {
+            EXPECT_EQ(h.form(t.window).textField("applecounttxt").text(), "0");
+        }
+
+        // A press on the picture itself drags it as ever.
+        h.drag(t.window, t.picture, t.toLeft, t.toTop);
+        EXPECT_NE(cornerOf(h, t), home);
+        EXPECT_TRUE(h.app.faults().empty());
+    }
+}
+
+} // namespace
+} // namespace tallowby::testing
