@@ -36,6 +36,9 @@ void FrontEnd::formShown(const Form& form) {
         w->centreOnScreen();
         it->second.placed = true;
     }
+    // A window the child minimised comes back when it is chosen again; with
+    // a window manager, the state change is what asks for it.
+    if (w->windowState() & Qt::WindowMinimized) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
     w->activateWindow();

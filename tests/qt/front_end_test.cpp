@@ -200,6 +200,23 @@ class FrontEndTest : public QObject {
         QVERIFY(!frontEnd->window("board"));
     }
 
+    // Chosen again after the child minimised it (About clicked again, an
+    // activity's bar, "Back To Menu"): the window is back, not just in front.
+    void aMinimisedWindowShownAgainComesBack() {
+        FormDef f = window("other", "Other", 600, 600);
+        forms->define(f);
+        forms->show("other");
+        for (const char* name : {"board", "other"}) {
+            FormWindow* w = frontEnd->window(name);
+            w->showMinimized();
+            QTRY_VERIFY(w->isMinimized());
+            forms->show(name);
+            QVERIFY2(!w->isMinimized(), name);
+            QVERIFY2(w->isVisible(), name);
+            QTRY_VERIFY2(w->isActiveWindow(), name);
+        }
+    }
+
     void timersTickFromQtAndStopWithTheirWindow() {
         FormDef f = window("ticker", "Ticker", 600, 600);
         f.widgets = {timer("t", 1)};
