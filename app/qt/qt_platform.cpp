@@ -3,6 +3,7 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -36,6 +37,8 @@ constexpr const char* kHandledConditions[] = {
     "PulseAudioService: pa_context_connect() failed", // no sound server
     "No audio device detected",                       // a server without an output
     "QSoundEffect(qaudio): Error decoding source",    // a cue that will not decode
+    "Unable to detect a web browser to launch",       // no browser at all
+    "This plugin does not support QPlatformServices::openUrl", // nor a desktop to ask
 };
 
 QtMessageHandler toolkitHandler = nullptr;
@@ -114,10 +117,15 @@ void QtPlatform::playSound(const std::string& path) {
 }
 
 void QtPlatform::openAddress(const std::string& /*window*/, const std::string& address) {
-    const QStringList command = browserCommand();
-    if (command.isEmpty()) return;
     // fromUserInput also takes the credits' short "site.example" form.
     const QUrl url = QUrl::fromUserInput(QString::fromStdString(address));
+    const QStringList command = browserCommand();
+    if (command.isEmpty()) {
+        // Windows and macOS have none of those commands: their own opener
+        // knows the user's browser.
+        QDesktopServices::openUrl(url);
+        return;
+    }
     QProcess browser;
     browser.setProgram(command.front());
     browser.setArguments(command.mid(1) << QString::fromUtf8(url.toEncoded()));

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMediaDevices>
@@ -196,6 +197,15 @@ class CaughtStderr {
 
 } // namespace
 
+// Stands in for the system's browser as the toolkit's opener calls it.
+class RecordingOpener : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
 class FaultsTest : public QObject {
     Q_OBJECT
 
@@ -270,6 +280,30 @@ class FaultsTest : public QObject {
     void theWholeCuesAreWhole() {
         for (std::string_view file : cue::kAll)
             QVERIFY(isWholeWave(goodCues.path() + "/" + QString::fromUtf8(file.data(), file.size())));
+    }
+
+    // Where none of the desktop's commands exists (Windows, macOS, a bare
+    // Linux), the toolkit's own opener gets the address, without a word on
+    // the terminal when it finds no browser either.
+    void withoutABrowserCommandTheToolkitsOpenerGetsTheAddress() {
+        QTemporaryDir bin;
+        qputenv("PATH", bin.path().toUtf8());
+        qunsetenv("BROWSER");
+        CaughtStderr err;
+        QtPlatform real;
+        real.openAddress("About", "sounds.tallowby.example");
+        QCOMPARE(err.text(), QByteArray());
+        QCOMPARE(passedOn, QStringList());
+
+        RecordingOpener opener;
+        QDesktopServices::setUrlHandler("http", &opener, "open");
+        QDesktopServices::setUrlHandler("https", &opener, "open");
+        real.openAddress("main", "https://tallowby.example/");
+        real.openAddress("About", "sounds.tallowby.example");
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(opener.opened,
+                 QList<QUrl>({QUrl("https://tallowby.example/"), QUrl("http://sounds.tallowby.example")}));
     }
 
     void aMissingFailingOrHangingBrowserChangesNothingAndHoldsNothing_data() {
