@@ -12,11 +12,6 @@
 namespace tallowby::testing {
 namespace {
 
-// An activity that has not been built yet has none of these widgets.
-bool has(Harness& h, const std::string& window, const std::string& widget) {
-    return h.app.form(window).indexOf(widget) >= 0;
-}
-
 // One tick of the menu's slide; the 71st also opens Number Matching.
 void SlideTick(benchmark::State& state) {
     Harness h;
@@ -37,7 +32,6 @@ BENCHMARK(SlideTick);
 void DragMove(benchmark::State& state, const std::string& window, const std::string& picture) {
     Harness h;
     h.app.show(window);
-    if (!has(h, window, picture)) return state.SkipWithError("the window has no such picture yet");
     auto [x, y] = h.reachablePoint(window, picture);
     h.press(window, x, y);
     float dx = 0;
@@ -107,7 +101,6 @@ void Reload(benchmark::State& state, const std::string& window, const std::strin
             const std::string& button) {
     Harness h;
     h.app.show(window);
-    if (!has(h, window, button)) return state.SkipWithError("the window has no such button yet");
     for (auto _ : state) {
         state.PauseTiming();
         if (!before.empty()) h.click(window, before);

@@ -82,9 +82,6 @@ struct Screens {
         forms.pointerPress(window, kLeft, false, x, y);
         forms.pointerRelease(window, kLeft, false, x, y);
     }
-    bool has(const std::string& window, const std::string& widget) {
-        return forms.form(window).indexOf(widget) >= 0;
-    }
 };
 
 void SlideTickRepainted(benchmark::State& state) {
@@ -109,7 +106,6 @@ void DragMoveRepainted(benchmark::State& state, const std::string& window, const
     Screens s;
     s.forms.show(window);
     s.paintAll(window);
-    if (!s.has(window, picture)) return state.SkipWithError("the window has no such picture yet");
     const Form& f = *s.forms.find(window);
     const int index = f.indexOf(picture);
     const Rect home = f.widgets()[index].rect;
@@ -160,7 +156,6 @@ void ClickToRepainted(benchmark::State& state, const std::string& window, const 
     Screens s;
     s.forms.show(window);
     s.paintAll(window);
-    if (!s.has(window, button)) return state.SkipWithError("the window has no such button yet");
     for (auto _ : state) {
         state.PauseTiming();
         if (!before.empty()) s.click(window, before);

@@ -22,7 +22,7 @@ constexpr Outcome kOutcomes[] = {
 
 } // namespace
 
-// info_Image2_Click, info2_Image2_Click, info3_Image2_Click.
+// Close: the one handler of all three windows' "Image2".
 void info_Image2_Click(Forms& app, const Outcome& outcome) {
     app.unload(outcome.window);
 }

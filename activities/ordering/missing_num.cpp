@@ -189,8 +189,8 @@ void MissingNum_Label3_Click(Forms& app) {
     app.show("info");
 }
 
-// MissingNum_oneimg_MouseUp ... MissingNum_tenimg_MouseUp: the drop. Runs on
-// the release of any button, wherever the pointer is; only the numeral's
+// The drop, bound as the MouseUp of "oneimg" ... "tenimg". Runs on the
+// release of any button, wherever the pointer is; only the numeral's
 // top-left corner counts.
 void MissingNum_numeral_MouseUp(Forms& app, const Numeral& numeral, const MouseArgs&) {
     Form& f = app.form("MissingNum");

@@ -11,13 +11,11 @@
 namespace tallowby::testing {
 namespace {
 
-// Read-only access to one loaded window's widgets by name. A window that
-// lacks a widget is one whose rules do not apply yet.
+// Read-only access to one loaded window's widgets by name.
 class View {
   public:
     explicit View(const Form& form) : form_(form) {}
     const std::string& window() const { return form_.name(); }
-    bool has(const std::string& name) const { return form_.indexOf(name) >= 0; }
     const WidgetState& widget(const std::string& name) const { return form_.widgets()[form_.indexOf(name)]; }
     bool visible(const std::string& name) const { return widget(name).visible; }
     // Drawn on the screen: visible and not parked.
@@ -51,7 +49,6 @@ class Report {
 
 // A countdown caption must read strictly as a whole number from low to high.
 void countdownInRange(Report& r, const View& v, const char* label, long long low, long long high) {
-    if (!v.has(label)) return;
     const std::string& caption = v.text(label);
     std::optional<long long> n = wholeNumber(caption);
     if (!n || *n < low || *n > high)
@@ -67,7 +64,6 @@ constexpr const char* kAnswerFields[] = {"oneanstxt",  "twoanstxt", "threeanstxt
 int answerFieldsHolding(Report& r, const View& v, const std::string& wanted) {
     int count = 0;
     for (const char* field : kAnswerFields) {
-        if (!v.has(field)) continue;
         const std::string& t = v.text(field);
         if (t != "" && t != "0" && t != "1") r.broken(v, std::string(field) + " holds \"" + t + "\"");
         count += t == wanted;
@@ -129,7 +125,6 @@ void completeTheSequence(Report& r, const View& v) {
 }
 
 void numberPicking(Report& r, const View& v) {
-    if (!v.has("small1")) return; // the window is not built yet
     int trunk = 0;
     for (int n = 1; n <= 10; ++n)
         trunk += v.visible(numbered("small", n));
