@@ -3,6 +3,7 @@
 // ticks, drag moves, hovering, loading windows, a whole Number Matching
 // round, Play Again and Start Over. All of it must stay far below the 15 ms
 // tick period; the front end's share is in front_end_bench.cpp.
+#include "activities/registry.h"
 #include "tests/harness/harness.h"
 
 #include <benchmark/benchmark.h>
@@ -58,11 +59,14 @@ void Hover(benchmark::State& state) {
 }
 BENCHMARK(Hover);
 
-constexpr const char* kWindows[] = {"main", "nummatch", "MissingNum", "Sequence", "NumberPicking"};
+// The menu, then each activity's window.
+std::string windowNumber(std::int64_t i) {
+    return i == 0 ? std::string("main") : activities()[static_cast<std::size_t>(i - 1)].window;
+}
 
 // Loading a window from its table and running its Form_Load, then unloading it.
 void LoadAndUnload(benchmark::State& state) {
-    const std::string name = kWindows[state.range(0)];
+    const std::string name = windowNumber(state.range(0));
     state.SetLabel(name);
     Harness h;
     h.app.show("About"); // keeps the program alive while the menu reloads
@@ -71,7 +75,7 @@ void LoadAndUnload(benchmark::State& state) {
         h.app.show(name);
     }
 }
-BENCHMARK(LoadAndUnload)->DenseRange(0, std::size(kWindows) - 1);
+BENCHMARK(LoadAndUnload)->DenseRange(0, static_cast<int>(activities().size()));
 
 // The numeral shown in Number Matching: the one tile at the question place.
 int shownNumeral(Form& game) {

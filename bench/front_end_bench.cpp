@@ -3,6 +3,7 @@
 // end of the repaint it causes: a slide tick, a drag move, a window from its
 // Show to fully painted, Play Again and Start Over from the click. Ticks
 // come from the virtual clock, so only the work is timed, never a wait.
+#include "activities/registry.h"
 #include "app/qt/form_window.h"
 #include "app/qt/front_end.h"
 #include "app/windows.h"
@@ -130,12 +131,11 @@ void DragMoveRepainted(benchmark::State& state, const std::string& window, const
 BENCHMARK_CAPTURE(DragMoveRepainted, numeral, std::string("MissingNum"), std::string("oneimg"));
 BENCHMARK_CAPTURE(DragMoveRepainted, apple, std::string("NumberPicking"), std::string("apple1"));
 
-constexpr const char* kActivities[] = {"nummatch", "MissingNum", "Sequence", "NumberPicking"};
 
 // An activity window from its Show to fully painted, its pictures decoded
 // afresh as on every visit: they are let go when it unloads.
 void ShowToPainted(benchmark::State& state) {
-    const std::string name = kActivities[state.range(0)];
+    const std::string name = activities()[static_cast<std::size_t>(state.range(0))].window;
     state.SetLabel(name);
     Screens s;
     for (auto _ : state) {
@@ -147,7 +147,7 @@ void ShowToPainted(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(ShowToPainted)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowToPainted)->DenseRange(0, static_cast<int>(activities().size()) - 1)->Unit(benchmark::kMillisecond);
 
 // A button that loads its window afresh, from the click to the new window
 // painted all over: Play Again after a check, Start Over.

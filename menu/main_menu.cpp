@@ -2,6 +2,7 @@
 // The main menu: four activity bars, About and EXIT, and the bars' slide.
 #include "main_menu.h"
 
+#include "activities/registry.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
 #include "web_addresses.h"
@@ -32,35 +33,22 @@ FormDef table() {
     return f;
 }
 
-// One slide per activity bar: its timer, its bar, the window it opens.
-struct Slide {
-    const char* timer;
-    const char* bar;
-    const char* window;
-};
-constexpr Slide kSlides[] = {
-    {"movetimer", "Image3", "nummatch"},
-    {"movetimer2", "Image4", "MissingNum"},
-    {"movetimer3", "Image5", "Sequence"},
-    {"movetimer4", "Image7", "NumberPicking"},
-};
-
 constexpr float kBarHome = 1800;
 
 } // namespace
 
 void main_Form_Load(Forms& app) {
     Form& f = app.form("main");
-    for (const Slide& s : kSlides)
-        f.timer(s.timer).setEnabled(false);
+    for (const Activity& a : activities())
+        f.timer(a.slideTimer).setEnabled(false);
     f.label("timelbl").setCaption("8");
     f.picture("Image3").move(kBarHome, 2880);
 }
 
 // Activity bars: the chime, then the bar's slide.
-void main_bar_Click(Forms& app, const Slide& slide) {
+void main_bar_Click(Forms& app, const Activity& activity) {
     app.playCue(cue::kChime);
-    app.form("main").timer(slide.timer).setEnabled(true);
+    app.form("main").timer(activity.slideTimer).setEnabled(true);
 }
 
 void main_Image6_Click(Forms& app) {
@@ -78,18 +66,18 @@ void main_Image2_Click(Forms& app) {
 
 // One tick of a bar's slide. The countdown in timelbl is shared by every
 // running slide, so two bars at once each move in bigger steps.
-void main_movetimer_Timer(Forms& app, const Slide& slide) {
+void main_movetimer_Timer(Forms& app, const Activity& activity) {
     Form& f = app.form("main");
     Label countdown = f.label("timelbl");
     countdown.setCaption(numberText(readLenient(countdown.caption()) - 1));
     double n = app.readStrict(countdown.caption());
     if (n <= 7 && n >= -62) {
-        f.picture(slide.bar).setLeft(static_cast<float>(1900 + 100 * (7 - n)));
+        f.picture(activity.bar).setLeft(static_cast<float>(1900 + 100 * (7 - n)));
     } else if (n == -63) {
-        f.picture(slide.bar).setLeft(kBarHome);
-        f.timer(slide.timer).setEnabled(false);
+        f.picture(activity.bar).setLeft(kBarHome);
+        f.timer(activity.slideTimer).setEnabled(false);
         countdown.setCaption("8");
-        app.show(slide.window);
+        app.show(activity.window);
     }
 }
 
@@ -102,9 +90,9 @@ void main_UnloadAllForms(Forms& app, const std::string& keep) {
 FormDef main_definition() {
     FormDef f = table();
     f.onLoad(main_Form_Load);
-    for (const Slide& s : kSlides) {
-        f.onClick(s.bar, [&s](Forms& app) { main_bar_Click(app, s); });
-        f.onTimer(s.timer, [&s](Forms& app) { main_movetimer_Timer(app, s); });
+    for (const Activity& a : activities()) {
+        f.onClick(a.bar, [&a](Forms& app) { main_bar_Click(app, a); });
+        f.onTimer(a.slideTimer, [&a](Forms& app) { main_movetimer_Timer(app, a); });
     }
     f.onClick("Image6", main_Image6_Click);
     f.onClick("Label1", main_Label1_Click);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "monkey.h"
 
+#include "activities/registry.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -10,22 +12,7 @@
 namespace tallowby::testing {
 namespace {
 
-constexpr const char* kActivityBars[] = {"Image3", "Image4", "Image5", "Image7"};
 constexpr const char* kMenuExit = "Image2";
-
-// Where the children try to put what they drag, the slots of the ordering
-// board and the apple box, and what they press once all is in place.
-struct DropTargets {
-    const char* window;
-    std::vector<const char*> targets;
-    const char* check;
-};
-const DropTargets kDropTargets[] = {
-    {"MissingNum",
-     {"Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11"},
-     "Image12"},
-    {"NumberPicking", {"Image5"}, "checkans"},
-};
 
 std::string at(float x, float y) {
     return " (" + std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y)) + ")";
@@ -158,10 +145,12 @@ bool Monkey::aimAtDropTarget() {
     const Form& f = game_->form(pointer_.window);
     const int hit = game_->app.hitTest(f, pointer_.x, pointer_.y);
     if (hit < 0 || !f.widgets()[static_cast<std::size_t>(hit)].def->mouseDown) return false;
-    for (const DropTargets& d : kDropTargets) {
-        if (pointer_.window != d.window) continue;
-        const int target =
-            f.indexOf(d.targets[static_cast<std::size_t>(dice_.below(static_cast<int>(d.targets.size())))]);
+    // Where the children try to put what they drag: the slots of the
+    // ordering board, the apple box.
+    for (const Activity& a : activities()) {
+        if (pointer_.window != a.window || a.dropTargets.empty()) continue;
+        const int target = f.indexOf(
+            a.dropTargets[static_cast<std::size_t>(dice_.below(static_cast<int>(a.dropTargets.size())))]);
         if (target < 0) return false;
         const Rect& dragged = f.widgets()[static_cast<std::size_t>(hit)].rect;
         const Rect& onto = f.widgets()[static_cast<std::size_t>(target)].rect;
@@ -204,8 +193,9 @@ void Monkey::planTidyUp() {
         std::swap(draggable[i - 1], draggable[static_cast<std::size_t>(dice_.below(static_cast<int>(i)))]);
     for (const std::string& name : draggable)
         tidying_.emplace_back(f.name(), name);
-    for (const DropTargets& d : kDropTargets)
-        if (f.name() == d.window) tidying_.emplace_back(f.name(), d.check);
+    // What they press once all is in place.
+    for (const Activity& a : activities())
+        if (f.name() == a.window && a.checkButton) tidying_.emplace_back(f.name(), a.checkButton);
 }
 
 std::optional<Monkey::Point> Monkey::reachable(const Form& f, const std::string& widget) {
@@ -307,7 +297,7 @@ std::string Monkey::bringSomeWindowForward() {
 // Presses an activity bar; the release follows as the next event.
 std::string Monkey::openAnActivity() {
     if (!game_->visible("main")) return advanceClock();
-    const char* bar = kActivityBars[dice_.below(4)];
+    const char* bar = activities()[static_cast<std::size_t>(dice_.below(static_cast<int>(activities().size())))].bar;
     Form& menu = game_->form("main");
     const WidgetState& s = menu.widgets()[static_cast<std::size_t>(menu.indexOf(bar))];
     // A sliding bar may stand mostly beyond the right edge.
