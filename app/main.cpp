@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: every window defined, the menu loaded and shown, the event loop.
+// Start-up: every window defined, the menu loaded and shown (full screen with
+// --full-screen), the event loop.
 #include "app/catalogue.h"
 #include "app/qt/front_end.h"
 #include "app/qt/qt_platform.h"
@@ -35,6 +36,9 @@ int main(int argc, char* argv[]) {
     clock.attach(forms);
     tallowby::defineAllWindows(forms);
     tallowby::FrontEnd frontEnd(forms);
+    // The one switch: every window full screen from the start. Anything
+    // else on the command line is left alone, as it always was.
+    if (QApplication::arguments().contains(QStringLiteral("--full-screen"))) frontEnd.setFullScreen(true);
 
     forms.start("main");
     // The menu first, the sounds once someone reaches for it.

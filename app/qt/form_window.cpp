@@ -13,9 +13,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QScreen>
 #include <QStyle>
+#include <QTouchEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tallowby {
@@ -83,6 +86,37 @@ void paintRing(QPainter& p, const QRect& widget, bool holding) {
              holding ? QColor(255, 160, 0) : QColor(Qt::white));
 }
 
+// Qt makes mouse events of the touches a window leaves unhandled; ours are
+// all handled as touches, so such a mouse event would be a second delivery.
+bool fromFinger(const QMouseEvent* event) {
+    const QPointingDevice* device = event->pointingDevice();
+    return device && device->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+// The colour of a picture's outermost pixels, so that a border around it
+// looks like more of its own edge.
+QColor edgeColour(const QImage& image) {
+    const int w = image.width(), h = image.height();
+    if (w == 0 || h == 0) return {};
+    long long r = 0, g = 0, b = 0, n = 0;
+    auto add = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        r += qRed(c);
+        g += qGreen(c);
+        b += qBlue(c);
+        ++n;
+    };
+    for (int x = 0; x < w; ++x) {
+        add(x, 0);
+        add(x, h - 1);
+    }
+    for (int y = 1; y < h - 1; ++y) {
+        add(0, y);
+        add(w - 1, y);
+    }
+    return QColor(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+}
+
 std::optional<Key> gameKey(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Tab:
@@ -111,9 +145,10 @@ std::optional<Key> gameKey(const QKeyEvent* event) {
 FormWindow::FormWindow(Forms& forms, const Form& form, PictureCache& pictures, Keyboard& keyboard)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      forms_(forms), form_(&form), name_(form.name()), pictures_(pictures), keyboard_(keyboard) {
+      forms_(forms), form_(&form), name_(form.name()), pictures_(pictures), keyboard_(keyboard),
+      formSize_(form.width() / 15, form.height() / 15) {
     setObjectName(QString::fromStdString(name_));
-    setFixedSize(form.width() / 15, form.height() / 15);
+    setFixedSize(formSize_);
     setWindowTitle(QString::fromStdString(form.caption()));
     // Hovering moves reach the pictures too, as the engine expects.
     setMouseTracking(true);
@@ -121,6 +156,8 @@ FormWindow::FormWindow(Forms& forms, const Form& form, PictureCache& pictures, K
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The keys play the game too (Tab, arrows, Enter, Space).
     setFocusPolicy(Qt::StrongFocus);
+    // A finger plays as the mouse does; its touches come to us as touches.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     installAccessibility();
 }
 
@@ -129,16 +166,89 @@ QRect FormWindow::pixels(const Rect& r) {
     return QRect(left, top, toPixels(r.left + r.width) - left, toPixels(r.top + r.height) - top);
 }
 
+QRect FormWindow::toWindow(const QRect& r) const {
+    if (!fullScreen_) return r;
+    return QRectF(offset_ + QPointF(r.topLeft()) * scale_, QSizeF(r.size()) * scale_).toAlignedRect();
+}
+
+QPointF FormWindow::toTwips(const QPointF& at) const {
+    return (at - offset_) / scale_ * kTwipsPerPixel;
+}
+
+QRect FormWindow::contentRect() const {
+    return toWindow(QRect(QPoint(), formSize_));
+}
+
+QRect FormWindow::damageArea(const QRect& r) const {
+    // Smooth scaling reaches a little past a picture's edges.
+    return fullScreen_ ? toWindow(r).adjusted(-1, -1, 1, 1) : r;
+}
+
+void FormWindow::layOut() {
+    if (!fullScreen_ || formSize_.isEmpty()) {
+        scale_ = 1.0;
+        offset_ = {};
+        return;
+    }
+    scale_ = std::min(width() / qreal(formSize_.width()), height() / qreal(formSize_.height()));
+    offset_ = QPointF(std::round((width() - formSize_.width() * scale_) / 2),
+                      std::round((height() - formSize_.height() * scale_) / 2));
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    layOut();
+    QWidget::resizeEvent(event);
+}
+
+void FormWindow::setFullScreen(bool on, bool remember) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    border_.reset();
+    if (on) {
+        windowedGeometry_ = remember ? std::optional<QRect>(geometry()) : std::nullopt;
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Asked of the window manager, and done at once where there is none.
+        if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+            setGeometry(screen->geometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        setFixedSize(formSize_);
+        if (windowedGeometry_) setGeometry(*windowedGeometry_);
+        windowedGeometry_.reset();
+    }
+    layOut();
+    update();
+}
+
+QColor FormWindow::borderColour() {
+    if (border_) return *border_;
+    QColor colour = palette().window().color();
+    // The backmost picture that starts at the corner is the background.
+    if (form_)
+        for (int i = static_cast<int>(form_->widgets().size()) - 1; i >= 0; --i) {
+            const WidgetState& w = form_->widgets()[i];
+            if (w.def->kind != WidgetKind::Picture || !form_->showsWidget(i) || w.rect.left > 0 || w.rect.top > 0)
+                continue;
+            const QPixmap& pm = pictures_.pixmap(w.def->picture, scale_ * devicePixelRatioF());
+            if (!pm.isNull()) colour = edgeColour(pm.toImage());
+            break;
+        }
+    border_ = colour;
+    return colour;
+}
+
 void FormWindow::damage(const Rect& before, const Rect& now) {
-    update(pixels(before));
-    if (!(before == now)) update(pixels(now));
+    update(damageArea(pixels(before)));
+    if (!(before == now)) update(damageArea(pixels(now)));
 }
 
 void FormWindow::focusMoved(const FocusView& before) {
     if (!form_) return;
     const FocusView now = keyboard_.focus(*form_);
-    if (before.ring) update(ringOuter(pixels(*before.ring)));
-    if (now.ring) update(ringOuter(pixels(*now.ring)));
+    if (before.ring) update(damageArea(ringOuter(pixels(*before.ring))));
+    if (now.ring) update(damageArea(ringOuter(pixels(*now.ring))));
     if (now.widget < 0 || now.widget == before.widget || !QAccessible::isActive()) return;
     auto* me = static_cast<FormWindowAccessible*>(QAccessible::queryAccessibleInterface(this));
     const std::vector<int> exposed = me ? me->exposed() : std::vector<int>{};
@@ -158,8 +268,22 @@ void FormWindow::centreOnScreen() {
 void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRegion(event->region());
-    p.fillRect(rect(), palette().window());
+    if (fullScreen_) {
+        const QRect content = contentRect();
+        for (const QRect& r : event->region() - QRegion(content))
+            p.fillRect(r, borderColour());
+        // Nothing of the form reaches the border, as nothing reaches past a
+        // window's edge.
+        p.setClipRect(content, Qt::IntersectClip);
+        p.translate(offset_);
+        p.scale(scale_, scale_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    // From here on in the form's pixels; text and lines are drawn at the
+    // scaled size, pictures in their sharp variant when that is finer.
+    p.fillRect(QRect(QPoint(), formSize_), palette().window());
     if (!form_) return;
+    const qreal pictureRatio = scale_ * devicePixelRatioF();
     const FormDef& def = form_->definition();
     const auto& widgets = form_->widgets();
     // Back to front: the table lists the frontmost widget first.
@@ -167,10 +291,10 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         if (!form_->showsWidget(i)) continue;
         const WidgetState& w = widgets[i];
         const QRect box = pixels(w.rect);
-        if (!event->region().intersects(box)) continue;
+        if (!event->region().intersects(damageArea(box))) continue;
         switch (w.def->kind) {
         case WidgetKind::Picture: {
-            const QPixmap& pm = pictures_.pixmap(w.def->picture, devicePixelRatioF());
+            const QPixmap& pm = pictures_.pixmap(w.def->picture, pictureRatio);
             if (w.def->stretch)
                 p.drawPixmap(box, pm);
             else
@@ -208,6 +332,11 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F11) {
+        event->accept();
+        if (!event->isAutoRepeat() && toggle_) toggle_();
+        return;
+    }
     const std::optional<Key> key = gameKey(event);
     if (!key || !form_) {
         QWidget::keyPressEvent(event);
@@ -220,17 +349,49 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
                          event->modifiers() & Qt::ShiftModifier || event->key() == Qt::Key_Backtab);
 }
 
-void FormWindow::forward(QMouseEvent* event, PointerEvent handler, int buttons) {
+void FormWindow::forward(Pointer kind, const QPointF& at, int button, int buttons, bool shift) {
     if (!form_) return;
-    const QPointF at = event->position() * kTwipsPerPixel;
-    (forms_.*handler)(name_, buttons, event->modifiers() & Qt::ShiftModifier, static_cast<float>(at.x()),
-                      static_cast<float>(at.y()));
+    // Full screen, the border reaches nothing; but a press that reached the
+    // form is followed there, as a window follows a press out past its edge.
+    const bool onForm = !fullScreen_ || QRectF(contentRect()).contains(at);
+    switch (kind) {
+    case Pointer::Press:
+        if (!onForm) return;
+        forwardedButtons_ |= button;
+        break;
+    case Pointer::Move:
+        if (fullScreen_) {
+            if (!onForm && !forwardedButtons_) return;
+            buttons &= forwardedButtons_;
+        }
+        break;
+    case Pointer::Release:
+        if (fullScreen_ && !(forwardedButtons_ & button)) return;
+        forwardedButtons_ &= ~button;
+        break;
+    }
+    const QPointF twips = toTwips(at);
+    const float x = static_cast<float>(twips.x()), y = static_cast<float>(twips.y());
+    switch (kind) {
+    case Pointer::Press:
+        forms_.pointerPress(name_, button, shift, x, y);
+        break;
+    case Pointer::Move:
+        forms_.pointerMove(name_, buttons, shift, x, y);
+        break;
+    case Pointer::Release:
+        forms_.pointerRelease(name_, button, shift, x, y);
+        break;
+    }
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
+    if (fromFinger(event)) return;
+    if (fullScreen_ && !QRectF(contentRect()).contains(event->position())) return; // the border
     keyboard_.mouseUsed();
     if (!form_) return; // letting a held picture go may have closed this window
-    forward(event, &Forms::pointerPress, buttonMask(event->button()));
+    forward(Pointer::Press, event->position(), buttonMask(event->button()), 0,
+            event->modifiers() & Qt::ShiftModifier);
 }
 
 // A quick second click is still a press to a child.
@@ -239,11 +400,66 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
-    forward(event, &Forms::pointerMove, buttonMask(event->buttons()));
+    if (fromFinger(event)) return;
+    forward(Pointer::Move, event->position(), 0, buttonMask(event->buttons()),
+            event->modifiers() & Qt::ShiftModifier);
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-    forward(event, &Forms::pointerRelease, buttonMask(event->button()));
+    if (fromFinger(event)) return;
+    forward(Pointer::Release, event->position(), buttonMask(event->button()), 0,
+            event->modifiers() & Qt::ShiftModifier);
+}
+
+bool FormWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        // Accepted, every one: Qt then makes no mouse events of them.
+        event->accept();
+        touch(static_cast<QTouchEvent*>(event));
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
+// The first finger down is the pointer with its left button held: it
+// arrives, presses, moves and lifts. Others that join it are ignored.
+void FormWindow::touch(QTouchEvent* event) {
+    if (event->type() == QEvent::TouchCancel) {
+        // Taken away by the system: whatever it carried is let go there.
+        if (finger_ && fingerPlays_) forward(Pointer::Release, fingerAt_, kLeft, 0, false);
+        finger_.reset();
+        return;
+    }
+    if (event->type() == QEvent::TouchBegin) {
+        if (event->points().isEmpty()) return;
+        const QEventPoint& first = event->points().front();
+        finger_ = first.id();
+        fingerAt_ = first.position();
+        fingerPlays_ = !fullScreen_ || QRectF(contentRect()).contains(fingerAt_);
+        if (!fingerPlays_) return; // the border
+        keyboard_.mouseUsed();
+        if (!form_) return;
+        forward(Pointer::Move, fingerAt_, 0, 0, false); // no hover: it arrives as it presses
+        forward(Pointer::Press, fingerAt_, kLeft, 0, false);
+        return;
+    }
+    for (const QEventPoint& point : event->points()) {
+        if (!finger_ || point.id() != *finger_) continue;
+        if (point.state() == QEventPoint::State::Released) {
+            fingerAt_ = point.position();
+            finger_.reset();
+            if (fingerPlays_) forward(Pointer::Release, fingerAt_, kLeft, 0, false);
+        } else if (point.position() != fingerAt_) {
+            fingerAt_ = point.position();
+            if (fingerPlays_) forward(Pointer::Move, fingerAt_, 0, kLeft, false);
+        }
+    }
+    if (event->type() == QEvent::TouchEnd) finger_.reset();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

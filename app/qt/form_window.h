@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One top-level window per loaded form: paints the form's widget table and
-// hands the mouse to the engine. It holds no game state.
+// hands the mouse and the finger to the engine. It holds no game state.
+// Windowed it has the form's own size; full screen it fills its screen and
+// draws the form at the largest scale that fits, centred on a plain border.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <string>
+
+class QTouchEvent;
 
 namespace tallowby {
 
@@ -25,6 +32,12 @@ class FormWindow : public QWidget {
     // Repaint what a widget covered and covers now.
     void damage(const Rect& before, const Rect& now);
     void centreOnScreen();
+    // Full screen on or off. Leaving it puts the window back where it stood
+    // when it went full screen, if it had been placed then.
+    void setFullScreen(bool on, bool remember = true);
+    bool isFullScreenMode() const { return fullScreen_; }
+    // What F11 does: the front end switches every window at once.
+    void setFullScreenToggle(std::function<void()> toggle) { toggle_ = std::move(toggle); }
     // The keyboard focus moved or its ring did: repaint both rings and tell
     // a screen reader which widget has the focus now.
     void focusMoved(const FocusView& before);
@@ -34,6 +47,15 @@ class FormWindow : public QWidget {
 
     // Whole pixels of a twip position, as the window draws it.
     static QRect pixels(const Rect& twips);
+    // The form's pixels as they stand in the window: the same windowed,
+    // scaled and moved past the border full screen.
+    QRect toWindow(const QRect& formPixels) const;
+    // Window pixels as twips of the form.
+    QPointF toTwips(const QPointF& windowPixels) const;
+    // Where the form is drawn inside the window, and at what scale.
+    QRect contentRect() const;
+    qreal scale() const { return scale_; }
+    QColor borderColour();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,17 +67,39 @@ class FormWindow : public QWidget {
     bool focusNextPrevChild(bool) override { return false; } // Tab is the game's
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
-    using PointerEvent = void (Forms::*)(const std::string&, int, bool, float, float);
-    // Hands a mouse event to the engine in twips with its button mask.
-    void forward(QMouseEvent* event, PointerEvent handler, int buttons);
+    enum class Pointer { Press, Move, Release };
+    // Hands a pointer event to the engine in twips: `button` is the one that
+    // went down or up, `buttons` those held during a move.
+    void forward(Pointer kind, const QPointF& at, int button, int buttons, bool shift);
+    void touch(QTouchEvent* event);
+    void layOut();
+    // Repaint area in the window for a rectangle of the form's pixels.
+    QRect damageArea(const QRect& formPixels) const;
 
     Forms& forms_;
     const Form* form_;
     std::string name_;
     PictureCache& pictures_;
     Keyboard& keyboard_;
+    QSize formSize_; // in pixels, as windowed
+    bool fullScreen_ = false;
+    qreal scale_ = 1.0;
+    QPointF offset_; // of the form inside the window
+    std::optional<QRect> windowedGeometry_;
+    std::optional<QColor> border_;
+    std::function<void()> toggle_;
+    // Buttons whose press reached the engine: their moves and release follow
+    // them there wherever the pointer goes, as the engine's capture expects.
+    int forwardedButtons_ = 0;
+    // The finger that plays, from its touch to its lift; other fingers of
+    // the same touch are ignored.
+    std::optional<int> finger_;
+    bool fingerPlays_ = false; // false: it touched the border, reaching nothing
+    QPointF fingerAt_;
 };
 
 } // namespace tallowby

@@ -25,14 +25,38 @@ FormWindow* FrontEnd::window(const std::string& form) const {
 }
 
 void FrontEnd::formLoaded(const Form& form) {
-    windows_[form.id()].window = new FormWindow(forms_, form, pictures_, keyboard_);
+    auto* w = new FormWindow(forms_, form, pictures_, keyboard_);
+    w->setFullScreenToggle([this] { toggleFullScreen(); });
+    if (fullScreen_) w->setFullScreen(true, false);
+    windows_[form.id()].window = w;
+}
+
+void FrontEnd::setFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    for (auto& [id, entry] : windows_) {
+        FormWindow* w = entry.window;
+        if (!w) continue;
+        w->setFullScreen(on, entry.placed);
+        // Shown first in full screen: centred now, as it would have been.
+        if (!on && !entry.placed && w->isVisible()) {
+            w->centreOnScreen();
+            entry.placed = true;
+        }
+    }
+    // The stack as it was: the front window covers the others and has the keys.
+    const std::vector<std::string> front = forms_.visibleFrontToBack();
+    for (auto it = front.rbegin(); it != front.rend(); ++it)
+        if (FormWindow* w = window(*it)) w->raise();
+    if (!front.empty())
+        if (FormWindow* w = window(front.front())) w->activateWindow();
 }
 
 void FrontEnd::formShown(const Form& form) {
     auto it = windows_.find(form.id());
     if (it == windows_.end() || !it->second.window) return;
     FormWindow* w = it->second.window;
-    if (!it->second.placed) {
+    if (!it->second.placed && !fullScreen_) {
         w->centreOnScreen();
         it->second.placed = true;
     }

@@ -27,6 +27,12 @@ class FrontEnd : public FormsObserver, public KeyboardObserver {
     PictureCache& pictures() { return pictures_; }
     Keyboard& keyboard() { return keyboard_; }
 
+    // Every window of the game full screen or windowed, for this run: those
+    // loaded later open the same way. F11 in any window toggles it.
+    void setFullScreen(bool on);
+    void toggleFullScreen() { setFullScreen(!fullScreen_); }
+    bool fullScreen() const { return fullScreen_; }
+
     void formLoaded(const Form& form) override;
     void formShown(const Form& form) override;
     void formUnloaded(const Form& form) override;
@@ -44,9 +50,10 @@ class FrontEnd : public FormsObserver, public KeyboardObserver {
     Keyboard keyboard_;
     QObject context_; // queued calls to us die with us
     bool releaseQueued_ = false;
+    bool fullScreen_ = false;
     struct Entry {
         QPointer<FormWindow> window;
-        bool placed = false; // centred once per load
+        bool placed = false; // centred once per load, when first shown windowed
     };
     std::map<std::uint64_t, Entry> windows_;
 };

@@ -81,6 +81,7 @@ bool QtPlatform::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin: // no hover before a finger
     case QEvent::KeyPress:
         QCoreApplication::instance()->removeEventFilter(this);
         preload(toPreload_);

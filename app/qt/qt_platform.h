@@ -27,9 +27,9 @@ class QtPlatform : public QObject, public Platform {
     // the audio output can take a while (long without a sound server), so
     // the program calls this once its first window is up.
     void preload(std::span<const std::string_view> files);
-    // The same, at the first pointer move or key in any window: a child
-    // reaches for the mouse well before the first click, and a menu left
-    // untouched holds no sound engine.
+    // The same, at the first pointer move, touch or key in any window: a
+    // child reaches for the mouse well before the first click, and a menu
+    // left untouched holds no sound engine.
     void preloadOnFirstInput(std::span<const std::string_view> files);
 
     void playSound(const std::string& path) override;
