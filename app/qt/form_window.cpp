@@ -356,16 +356,22 @@ void FormWindow::forward(Pointer kind, const QPointF& at, int button, int button
     const bool onForm = !fullScreen_ || QRectF(contentRect()).contains(at);
     switch (kind) {
     case Pointer::Press:
-        if (!onForm) return;
+        if (!onForm) {
+            borderButtons_ |= button;
+            return;
+        }
         forwardedButtons_ |= button;
         break;
     case Pointer::Move:
         if (fullScreen_) {
-            if (!onForm && !forwardedButtons_) return;
+            // A press on the border holds the pointer there, as a press on
+            // the desktop keeps it from a window: nothing until it is up.
+            if (!forwardedButtons_ && (!onForm || borderButtons_)) return;
             buttons &= forwardedButtons_;
         }
         break;
     case Pointer::Release:
+        borderButtons_ &= ~button;
         if (fullScreen_ && !(forwardedButtons_ & button)) return;
         forwardedButtons_ &= ~button;
         break;
@@ -387,8 +393,8 @@ void FormWindow::forward(Pointer kind, const QPointF& at, int button, int button
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
     if (fromFinger(event)) return;
-    if (fullScreen_ && !QRectF(contentRect()).contains(event->position())) return; // the border
-    keyboard_.mouseUsed();
+    // A press on the border reaches nothing, not even the keyboard's hold.
+    if (!fullScreen_ || QRectF(contentRect()).contains(event->position())) keyboard_.mouseUsed();
     if (!form_) return; // letting a held picture go may have closed this window
     forward(Pointer::Press, event->position(), buttonMask(event->button()), 0,
             event->modifiers() & Qt::ShiftModifier);
@@ -454,7 +460,7 @@ void FormWindow::touch(QTouchEvent* event) {
             fingerAt_ = point.position();
             finger_.reset();
             if (fingerPlays_) forward(Pointer::Release, fingerAt_, kLeft, 0, false);
-        } else if (point.position() != fingerAt_) {
+        } else if (point.state() == QEventPoint::State::Updated && point.position() != fingerAt_) {
             fingerAt_ = point.position();
             if (fingerPlays_) forward(Pointer::Move, fingerAt_, 0, kLeft, false);
         }

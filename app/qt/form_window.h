@@ -95,6 +95,7 @@ class FormWindow : public QWidget {
     // Buttons whose press reached the engine: their moves and release follow
     // them there wherever the pointer goes, as the engine's capture expects.
     int forwardedButtons_ = 0;
+    int borderButtons_ = 0; // pressed on the border: they reach nothing
     // The finger that plays, from its touch to its lift; other fingers of
     // the same touch are ignored.
     std::optional<int> finger_;

@@ -48,4 +48,8 @@ bool PictureCache::holds(std::string_view asset) const {
            cache_.contains(std::pair<std::string, bool>{asset, true});
 }
 
+bool PictureCache::holds(std::string_view asset, bool sharp) const {
+    return cache_.contains(std::pair<std::string, bool>{asset, sharp});
+}
+
 } // namespace tallowby

@@ -25,6 +25,8 @@ class PictureCache {
     // Lets go of every decoded picture whose asset is not in keep.
     void keepOnly(const std::set<std::string, std::less<>>& keep);
     bool holds(std::string_view asset) const;
+    // Whether the sharp (2x) or the plain variant of a picture is decoded.
+    bool holds(std::string_view asset, bool sharp) const;
 
   private:
     std::map<std::pair<std::string, bool>, QPixmap, std::less<>> cache_;

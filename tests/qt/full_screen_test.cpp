@@ -1,0 +1,373 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Full screen and fingers on the offscreen platform: pointer positions at
+// every scale mean the twips they mean windowed, the border reaches nothing
+// but a drag goes on over it, the sharp pictures are chosen where they are
+// finer, and a finger taps and carries as the mouse does. Run twice: on a
+// plain screen and on one of pixel ratio 2, each with a screen of every size
+// the cases need beside one another.
+#include "app/qt/form_window.h"
+#include "app/qt/front_end.h"
+#include "app/qt/qt_timer_clock.h"
+#include "app/windows.h"
+#include "tests/fakes/recording_platform.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QPointingDevice>
+#include <QTest>
+
+#include <memory>
+
+namespace tallowby {
+
+namespace {
+
+// The screens the cases go full screen on, in logical pixels.
+constexpr QSize kScreens[] = {{800, 600}, {100, 50},  {200, 100},   {300, 100},  {300, 150}, {150, 75},
+                              {400, 200}, {400, 300}, {500, 250},   {1000, 400}, {1024, 768},
+                              {1920, 1080}};
+
+QPixmap solid(int w, int h, QColor colour) {
+    QPixmap pm(w, h);
+    pm.fill(colour);
+    return pm;
+}
+
+} // namespace
+
+class FullScreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::RecordingPlatform> platform;
+    std::unique_ptr<QtTimerClock> clock;
+    std::unique_ptr<Forms> forms;
+    std::unique_ptr<FrontEnd> frontEnd;
+    std::vector<std::string> log;
+    QPointingDevice* finger = nullptr;
+
+    FormDef board() {
+        FormDef f = window("board", "Board", 3000, 1500); // 200 x 100 pixels
+        f.widgets = {
+            picture("token", 150, 150, 300, 300, "test.red"), // 20 x 20 px at (10, 10)
+            picture("bar", 0, 1200, 4800, 480, "main.Image3"), // a real picture, sharp variant and all
+            picture("ground", 0, 0, 3000, 1500, "test.blue"),
+        };
+        auto record = [this](const char* what) {
+            return [this, what](Forms&, const MouseArgs& m) {
+                log.push_back(std::string(what) + " " + std::to_string(m.button) + " " +
+                              std::to_string(int(m.x)) + "," + std::to_string(int(m.y)));
+            };
+        };
+        f.onMouseDown("token", record("down"));
+        f.onMouseMove("token", record("move"));
+        f.onMouseUp("token", record("up"));
+        f.onClick("token", [this](Forms&) { log.push_back("click"); });
+        return f;
+    }
+
+    FormWindow* boardWindow() { return frontEnd->window("board"); }
+
+    // Full screen on the screen of this size.
+    FormWindow* fullScreen(FrontEnd& screens, const std::string& name, QSize size) {
+        FormWindow* w = screens.window(name);
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->geometry().size() == size) w->setScreen(screen);
+        screens.setFullScreen(true);
+        QApplication::processEvents();
+        return w;
+    }
+
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), boardWindow()->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(boardWindow(), &e);
+    }
+    void clickAt(QPoint at) {
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+
+  private slots:
+    void initTestCase() { finger = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen); }
+
+    void init() {
+        platform = std::make_unique<testing::RecordingPlatform>();
+        clock = std::make_unique<QtTimerClock>();
+        forms = std::make_unique<Forms>(*platform, *clock);
+        clock->attach(*forms);
+        forms->define(board());
+        frontEnd = std::make_unique<FrontEnd>(*forms);
+        frontEnd->pictures().insert("test.red", solid(20, 20, Qt::red));
+        frontEnd->pictures().insert("test.blue", solid(200, 100, Qt::blue));
+        forms->start("board");
+        QVERIFY(QTest::qWaitForWindowExposed(boardWindow()));
+        log.clear();
+    }
+    void cleanup() {
+        frontEnd.reset();
+        forms.reset();
+        clock.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // F11 in any window switches them all; one loaded meanwhile opens full
+    // screen; back windowed, every window has its size and place again.
+    void f11SwitchesEveryWindowAndBackToTheirSizesAndPlaces() {
+        forms->define(window("other", "Other", 1500, 900));
+        forms->define(window("later", "Later", 4500, 3000));
+        forms->show("other");
+        FormWindow* board = boardWindow();
+        FormWindow* other = frontEnd->window("other");
+        const QRect boardPlace = board->geometry(), otherPlace = other->geometry();
+        QTest::keyClick(other, Qt::Key_F11);
+        const QRect screen = board->screen()->geometry();
+        for (FormWindow* w : {board, other}) {
+            QVERIFY(w->windowState() & Qt::WindowFullScreen);
+            QCOMPARE(w->geometry(), screen);
+        }
+        forms->show("later");
+        FormWindow* later = frontEnd->window("later");
+        QVERIFY(later->windowState() & Qt::WindowFullScreen);
+        QCOMPARE(later->geometry(), screen);
+
+        QTest::keyClick(later, Qt::Key_F11);
+        QApplication::processEvents();
+        QCOMPARE(board->geometry(), boardPlace);
+        QCOMPARE(other->geometry(), otherPlace);
+        QCOMPARE(later->size(), QSize(300, 200));
+        QCOMPARE(later->geometry().center(), screen.center()); // centred, as when first shown windowed
+        for (FormWindow* w : {board, other, later}) {
+            QVERIFY(!(w->windowState() & Qt::WindowFullScreen));
+            QCOMPARE(w->minimumSize(), w->maximumSize());
+            QCOMPARE(w->scale(), 1.0);
+        }
+    }
+
+    void aPointerPositionMeansTheSameTwipsAtEveryScale_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QPoint>("twips");
+        QTest::newRow("half") << QSize(100, 50) << 0.5 << QPoint(10, 10) << QPoint(300, 300);
+        QTest::newRow("one, border left and right") << QSize(300, 100) << 1.0 << QPoint(60, 10) << QPoint(150, 150);
+        QTest::newRow("two") << QSize(400, 200) << 2.0 << QPoint(40, 40) << QPoint(300, 300);
+        QTest::newRow("two, border above and below") << QSize(400, 300) << 2.0 << QPoint(40, 90) << QPoint(300, 300);
+        QTest::newRow("two and a half") << QSize(500, 250) << 2.5 << QPoint(50, 50) << QPoint(300, 300);
+        QTest::newRow("four, border left and right") << QSize(1000, 400) << 4.0 << QPoint(160, 60) << QPoint(225, 225);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 9.6 << QPoint(144, 204) << QPoint(225, 225);
+    }
+    void aPointerPositionMeansTheSameTwipsAtEveryScale() {
+        QFETCH(QSize, screen);
+        QFETCH(qreal, scale);
+        QFETCH(QPoint, pixel);
+        QFETCH(QPoint, twips);
+        FormWindow* w = fullScreen(*frontEnd, "board", screen);
+        QCOMPARE(w->size(), screen);
+        QCOMPARE(w->scale(), scale);
+        clickAt(pixel);
+        // The token reports the pointer from its own corner at (150, 150).
+        const std::string at = std::to_string(twips.x() - 150) + "," + std::to_string(twips.y() - 150);
+        const std::vector<std::string> expected = {"down 1 " + at, "up 1 " + at, "click"};
+        QCOMPARE(log, expected);
+    }
+
+    // Scale 4 at (100, 0): a border of 100 pixels left and right.
+    void theBorderReachesNothingButADragGoesOnOverIt() {
+        FormWindow* w = fullScreen(*frontEnd, "board", QSize(1000, 400));
+        const QPoint token(160, 60), border(50, 60);
+        // Pressed on the border, let go on the token: no press, no click.
+        send(QEvent::MouseButtonPress, border, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, token, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, token, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(log, std::vector<std::string>{});
+        // Pressed on the token and carried out over the border: its moves and
+        // release still come, where they are.
+        send(QEvent::MouseButtonPress, token, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, border, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, border, Qt::LeftButton, Qt::NoButton);
+        const std::vector<std::string> expected = {"down 1 75,75", "move 1 -337,75", "up 1 -337,75"};
+        QCOMPARE(log, expected);
+
+        // The border wears the background's edge colour, and a picture moved
+        // past the form's edge shows on it no more than past a window's.
+        forms->form("board").picture("token").move(3000, 150);
+        const QImage shot = w->grab().toImage();
+        QCOMPARE(shot.pixelColor(50, 60), QColor(Qt::blue));
+        QCOMPARE(shot.pixelColor(950, 60), QColor(Qt::blue));
+        QCOMPARE(w->contentRect(), QRect(100, 0, 800, 400));
+    }
+
+    // Scale 2 at (0, 50): the token's 20 x 20 pixels at (10, 10) stand at
+    // (20, 70) as 40 x 40, and the ring and the screen reader say so.
+    void theRingAndTheScreenReadersRectanglesFollowTheScale() {
+        FormWindow* w = fullScreen(*frontEnd, "board", QSize(400, 300));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(window->childCount(), 1);
+        QCOMPARE(window->child(0)->rect(), QRect(w->mapToGlobal(QPoint(20, 70)), QSize(40, 40)));
+        QTest::keyClick(w, Qt::Key_Tab);
+        const QImage shot = w->grab().toImage();
+        auto at = [&](int x, int y) { return shot.pixelColor((QPointF(x, y) * shot.devicePixelRatio()).toPoint()); };
+        QCOMPARE(at(13, 90), QColor(20, 24, 82)); // the dark band, 4 pixels wide
+        QCOMPARE(at(17, 90), QColor(Qt::white));  // then the light one
+        QCOMPARE(at(21, 90), QColor(Qt::red));    // and the token as it was
+        QCOMPARE(at(9, 90), QColor(Qt::blue));
+    }
+
+    void theSharpPicturesAreChosenWhereTheyAreFiner_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("screen"); // empty: windowed
+        QTest::addColumn<bool>("sharp");
+        const struct {
+            const char* name;
+            qreal ratio;
+            QSize screen;
+            bool sharp;
+        } rows[] = {
+            {"plain screen, windowed", 1, {}, false},
+            {"plain screen, full screen at scale 1", 1, {200, 100}, false},
+            {"plain screen, scale 0.5", 1, {100, 50}, false},
+            {"plain screen, scale 1.5", 1, {300, 150}, true},
+            {"plain screen, scale 2", 1, {400, 200}, true},
+            {"ratio 2, windowed", 2, {}, true},
+            {"ratio 2, scale 0.5", 2, {100, 50}, false},
+            {"ratio 2, scale 0.75", 2, {150, 75}, true},
+        };
+        // The screen's pixel ratio is the run's: only its rows apply.
+        for (const auto& row : rows)
+            if (row.ratio == qApp->devicePixelRatio())
+                QTest::newRow(row.name) << row.ratio << row.screen << row.sharp;
+    }
+    void theSharpPicturesAreChosenWhereTheyAreFiner() {
+        QFETCH(QSize, screen);
+        QFETCH(bool, sharp);
+        FormWindow* w = screen.isEmpty() ? boardWindow() : fullScreen(*frontEnd, "board", screen);
+        frontEnd->pictures().keepOnly({});
+        w->grab();
+        QVERIFY(frontEnd->pictures().holds("main.Image3", sharp));
+        QVERIFY(!frontEnd->pictures().holds("main.Image3", !sharp));
+    }
+
+    // At scale 2 on a plain screen every pixel of the sharp picture is drawn
+    // as it is: nothing blurred, nothing blocky.
+    void atScaleTwoTheSharpPictureIsDrawnPixelForPixel() {
+        if (qApp->devicePixelRatio() != 1) QSKIP("a plain screen's case");
+        FormWindow* w = fullScreen(*frontEnd, "board", QSize(400, 200));
+        const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage sharp = QImage(":/pictures/2x/main.Image3.png").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!sharp.isNull());
+        QCOMPARE(shot.copy(0, 160, 400, 40), sharp.copy(0, 0, 400, 40));
+    }
+
+    void aTapClicksOnceWindowedAndFullScreen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::newRow("windowed") << QSize() << QPoint(20, 20);
+        QTest::newRow("full screen") << QSize(400, 300) << QPoint(40, 90);
+    }
+    void aTapClicksOnceWindowedAndFullScreen() {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, pixel);
+        FormWindow* w = screen.isEmpty() ? boardWindow() : fullScreen(*frontEnd, "board", screen);
+        QTest::touchEvent(w, finger).press(0, pixel);
+        QTest::touchEvent(w, finger).release(0, pixel);
+        // It arrives, presses and lifts: each once, with no mouse made up of it.
+        const std::vector<std::string> expected = {"move 0 150,150", "down 1 150,150", "up 1 150,150", "click"};
+        QCOMPARE(log, expected);
+    }
+
+    void aSecondFingerIsIgnored() {
+        FormWindow* w = boardWindow();
+        QTest::touchEvent(w, finger).press(0, {15, 15});
+        QTest::touchEvent(w, finger).stationary(0).press(1, {25, 25});
+        QTest::touchEvent(w, finger).stationary(0).move(1, {22, 22});
+        QTest::touchEvent(w, finger).stationary(0).release(1, {22, 22});
+        QTest::touchEvent(w, finger).move(0, {16, 16});
+        QTest::touchEvent(w, finger).release(0, {16, 16});
+        const std::vector<std::string> expected = {"move 0 75,75", "down 1 75,75", "move 1 90,90", "up 1 90,90",
+                                                   "click"};
+        QCOMPARE(log, expected);
+    }
+
+    void aCancelledTouchLetsGoAsALiftWould() {
+        FormWindow* w = boardWindow();
+        QTest::touchEvent(w, finger).press(0, {20, 20});
+        QTest::touchEvent(w, finger).move(0, {60, 60});
+        QTouchEvent cancel(QEvent::TouchCancel, finger);
+        QApplication::sendEvent(w, &cancel);
+        const std::vector<std::string> expected = {"move 0 150,150", "down 1 150,150", "move 1 750,750",
+                                                   "up 1 750,750"};
+        QCOMPARE(log, expected);
+        // The lift that the system may still send changes nothing.
+        QTest::touchEvent(w, finger).release(0, {60, 60});
+        QCOMPARE(log, expected);
+    }
+
+    // The real board: numeral 1 carried by a finger from its place into the
+    // first slot, where it snaps in and counts.
+    void aFingerCarriesANumeralIntoItsSlot_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("windowed") << QSize();
+        QTest::newRow("full screen 1920 x 1080") << QSize(1920, 1080);
+        QTest::newRow("full screen 1024 x 768") << QSize(1024, 768);
+    }
+    void aFingerCarriesANumeralIntoItsSlot() {
+        QFETCH(QSize, screen);
+        testing::RecordingPlatform realPlatform;
+        QtTimerClock realClock;
+        Forms game(realPlatform, realClock);
+        realClock.attach(game);
+        defineAllWindows(game);
+        FrontEnd screens(game);
+        game.start("main");
+        game.show("MissingNum");
+        FormWindow* w = screen.isEmpty() ? screens.window("MissingNum") : fullScreen(screens, "MissingNum", screen);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const Form& board = *game.find("MissingNum");
+        const int one = board.indexOf("oneimg");
+        // Grabbed at its middle (it starts at 5760, 720, 300 x 585), let go
+        // with its top-left corner at (500, 4000), well inside slot 1.
+        const QPointF from(5910, 1012), to(650, 4292);
+        auto pixel = [&](QPointF twips) {
+            return (QPointF(w->contentRect().topLeft()) + twips / 15 * w->scale()).toPoint();
+        };
+        QTest::touchEvent(w, finger).press(0, pixel(from));
+        for (int i = 1; i <= 8; ++i)
+            QTest::touchEvent(w, finger).move(0, pixel(from + (to - from) * i / 8));
+        QTest::touchEvent(w, finger).release(0, pixel(to));
+        QCOMPARE(board.widgets()[one].rect.left, 360.0f);
+        QCOMPARE(board.widgets()[board.indexOf("oneanstxt")].text, std::string("1"));
+        QVERIFY(game.faults().empty());
+    }
+};
+
+} // namespace tallowby
+
+int main(int argc, char* argv[]) {
+    // Every screen the cases need, side by side, in device pixels: the run
+    // on a sharp screen has QT_SCALE_FACTOR=2 set.
+    const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+    QJsonArray screens;
+    int x = 0;
+    for (QSize size : tallowby::kScreens) {
+        const int w = static_cast<int>(size.width() * factor), h = static_cast<int>(size.height() * factor);
+        screens.append(QJsonObject{{"name", QString("screen%1").arg(screens.size())},
+                                   {"x", x}, {"y", 0}, {"width", w}, {"height", h},
+                                   {"logicalDpi", 96}, {"logicalBaseDpi", 96}});
+        x += w;
+    }
+    QTemporaryFile config;
+    if (!config.open()) return 2;
+    config.write(QJsonDocument(QJsonObject{{"screens", screens}}).toJson());
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toUtf8());
+    QApplication application(argc, argv);
+    tallowby::FullScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "full_screen_test.moc"
