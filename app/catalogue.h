@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture catalogue (asset name -> pixel size and format, and what a
-// screen reader says of it) and the names of the six sound cues.
+// screen reader says of it) and the names of the six sound cues. Both are
+// typed once, in assets/catalogue/, and made into these tables by the build.
 #pragma once
 
 #include <span>
@@ -16,6 +17,8 @@ struct PictureAsset {
     int width;             // pixels
     int height;
     PictureFormat format;
+    std::string_view holders; // the windows that show it, space-separated
+    std::string_view spoken;  // a few plain words for a screen reader
 };
 
 std::span<const PictureAsset> pictureCatalogue();
@@ -33,13 +36,7 @@ inline constexpr std::string_view kIconResource = ":/pictures/main.Icon.png";
 inline constexpr std::string_view kIconResource2x = ":/pictures/2x/main.Icon.png";
 
 namespace cue {
-inline constexpr std::string_view kChime = "Chime.wav";
-inline constexpr std::string_view kStartup = "startup.wav";
-inline constexpr std::string_view kCorrect = "correct.wav";
-inline constexpr std::string_view kEndLevel = "Endlvl.wav";
-inline constexpr std::string_view kDong = "dong.wav";
-inline constexpr std::string_view kClick = "click.wav";
-inline constexpr std::string_view kAll[] = {kChime, kStartup, kCorrect, kEndLevel, kDong, kClick};
+#include "catalogue_cues.inc"
 } // namespace cue
 
 } // namespace tallowby

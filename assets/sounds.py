@@ -13,6 +13,8 @@ import wave
 
 import numpy as np
 
+import tables
+
 RATE = 44100
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "sounds")
@@ -201,12 +203,15 @@ def check(path):
 
 
 def main():
+    files = [row.file for row in tables.cues()]
+    if set(files) != set(CUES):
+        raise SystemExit(f"catalogue/cues.tsv lists {sorted(files)}, sounds.py makes {sorted(CUES)}")
     os.makedirs(OUT, exist_ok=True)
-    for name, make in CUES.items():
+    for name in files:
         path = os.path.join(OUT, name)
-        write_wav(path, make())
+        write_wav(path, CUES[name]())
         check(path)
-    print(f"wrote {len(CUES)} cues into {os.path.relpath(OUT)}")
+    print(f"wrote {len(files)} cues into {os.path.relpath(OUT)}")
 
 
 if __name__ == "__main__":

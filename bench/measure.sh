@@ -179,7 +179,9 @@ echo "Play Again, click to repainted (median of $runs): $pa ms, $(ratio "$pa" "$
     "(target <= 15 ms); runs ${play_again[*]}"
 
 # -- On disk ----------------------------------------------------------------------------
-cues=$(cd "$(dirname "$game")" && du -cb Chime.wav startup.wav correct.wav Endlvl.wav dong.wav click.wav | tail -n 1 | cut -f1)
+cue_files=$(awk -F'\t' '!/^#/ && NF {print $2}' "$(dirname "$0")/../assets/catalogue/cues.tsv")
+# shellcheck disable=SC2086 # one word a file
+cues=$(cd "$(dirname "$game")" && du -cb $cue_files | tail -n 1 | cut -f1)
 stripped=$(mktemp)
 strip -o "$stripped" "$game"
 echo "program file plus the six cues: $((($(stat -c %s "$game") + cues) / 1024)) kB as built," \

@@ -33,8 +33,8 @@ add_executable(tallowby app/main.cpp)
 target_link_libraries(tallowby PRIVATE tallowby_qt tallowby_pictures)
 set_target_properties(tallowby PROPERTIES WIN32_EXECUTABLE ON MACOSX_BUNDLE OFF)
 
-# The six cues lie beside the program, in the build tree as in the install tree.
-set(TALLOWBY_CUES Chime.wav startup.wav correct.wav Endlvl.wav dong.wav click.wav)
+# The six cues (TALLOWBY_CUES, from the catalogue) lie beside the program, in
+# the build tree as in the install tree.
 set(TALLOWBY_CUE_FILES ${TALLOWBY_CUES})
 list(TRANSFORM TALLOWBY_CUE_FILES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/assets/sounds/)
 foreach(cue ${TALLOWBY_CUES})

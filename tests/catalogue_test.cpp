@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <sstream>
 
 namespace tallowby::testing {
 namespace {
@@ -25,6 +27,25 @@ TEST(Catalogue, EveryPictureWidgetMatchesItsPicture) {
             EXPECT_EQ(w.height, asset->height * 15.0f) << form->name << "." << w.name;
         }
     EXPECT_GT(pictures, 0);
+}
+
+// The holders column tells a reader where a picture shows; it must say what
+// the windows' tables say, or it misleads whoever changes the picture.
+TEST(Catalogue, EveryPictureNamesTheWindowsThatShowIt) {
+    Harness h;
+    std::map<std::string, std::set<std::string>> shownBy;
+    for (const FormDef* form : h.app.definitions())
+        for (const WidgetDef& w : form->widgets)
+            if (w.kind == WidgetKind::Picture) shownBy[w.picture].insert(form->name);
+    for (const auto& a : pictureCatalogue()) {
+        std::set<std::string> listed;
+        std::istringstream words{std::string(a.holders)};
+        for (std::string window; words >> window;)
+            listed.insert(window);
+        EXPECT_EQ(listed, shownBy[std::string(a.name)]) << a.name;
+        // Named after a widget of the window it first appeared on.
+        EXPECT_TRUE(listed.contains(std::string(a.name.substr(0, a.name.find('.'))))) << a.name;
+    }
 }
 
 TEST(Catalogue, NamesAreUniqueAndSixCuesExist) {

@@ -8,7 +8,7 @@
 set -euo pipefail
 build=$1
 id=example.tallowby.tallowby
-cues="Chime.wav startup.wav correct.wav Endlvl.wav dong.wav click.wav"
+cues=$(awk -F'\t' '!/^#/ && NF {print $2}' "$(dirname "$0")/../../assets/catalogue/cues.tsv")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {

@@ -3,7 +3,7 @@
 # tells the desktop the name its menu entry expects, and finds its six cues
 # in its own folder. Sourced by the end-to-end runner; deb.sh sets
 # TALLOWBY_ROOT (the unpacked package) and TALLOWBY_OPENED (a trace file).
-cues="Chime.wav startup.wav correct.wav Endlvl.wav dong.wav click.wav"
+cues=$(awk -F'\t' '!/^#/ && NF {print $2}' "$(dirname "${BASH_SOURCE[0]}")/../../assets/catalogue/cues.tsv")
 strace -f -qq -e trace=openat -o "$TALLOWBY_OPENED" "$TALLOWBY" &
 tracer=$!
 menu=$(e2e_window '^Tallowby - MATH - Numbers 1-10$')

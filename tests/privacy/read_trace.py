@@ -19,7 +19,10 @@ import os
 import re
 import sys
 
-CUES = {"Chime.wav", "startup.wav", "correct.wav", "Endlvl.wav", "dong.wav", "click.wav"}
+# The six cue files, as the catalogue lists them.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "catalogue",
+                       "cues.tsv"), encoding="utf-8") as table:
+    CUES = {line.split("\t")[1] for line in table if line.strip() and not line.startswith("#")}
 
 # What system libraries write of their own, relative to HOME or the runtime folder.
 ALLOWED_WRITES = [
