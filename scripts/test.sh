@@ -12,15 +12,12 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh" -DTALLOWBY_BENCH=ON
 
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$top/build" --output-on-failure -j2
+cd "$top"
+ctest --preset dev
 
 echo "== the game under AddressSanitizer and UndefinedBehaviorSanitizer =="
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S "$top" -B "$top/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++ -DTALLOWBY_WERROR=ON \
-    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
-cmake --build "$top/build-sanitize"
+cmake --preset sanitize
+cmake --build --preset sanitize
 # The plain end-to-end runs are the plain build's; here the same plays run
 # as the leak tests, which read LeakSanitizer's report at the program's end.
-ctest --test-dir "$top/build-sanitize" --output-on-failure -j2 -LE e2e
+ctest --preset sanitize
