@@ -34,7 +34,7 @@ class Picture:
 
 
 WORDS_LOW = ["one", "two", "three", "four", "five"]
-WORDS_HIGH = ["Six", "Seven", "Eight", "Nine", "Ten"]
+WORDS_HIGH = ["six", "seven", "eight", "nine", "ten"]
 NAMES = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"]
 
 # Grounds, as positions on the window backgrounds where each picture stands.
