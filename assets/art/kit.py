@@ -273,6 +273,27 @@ def panel(ctx, w, h, top=PANEL, bottom=PANEL_DARK, border=True):
         ctx.stroke()
 
 
+def plate(ctx, x, y, w, h, r, fill, rim, alpha=0.88, shadow=0.28):
+    """A soft-edged plate that white lettering of a window stands on: a drop
+    shadow, a dark fill that lets a little of the picture through and a thin
+    light rim, so it reads as part of the drawing rather than a box."""
+    if shadow:
+        rounded_rect(ctx, x + 2, y + 3, w, h, r)
+        ctx.set_source_rgba(0, 0.06, 0, shadow)
+        ctx.fill()
+    rounded_rect(ctx, x, y, w, h, r)
+    ctx.set_source(vgradient(y, y + h, [(0, lighter(col(fill), 0.08)), (1, darker(col(fill), 0.12))]))
+    ctx.save()
+    ctx.clip_preserve()
+    ctx.paint_with_alpha(alpha)
+    ctx.restore()
+    ctx.new_path()
+    rounded_rect(ctx, x + 2.5, y + 2.5, w - 5, h - 5, max(r - 2.5, 1))
+    ctx.set_source_rgba(*col(rim), 0.55)
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+
+
 def marked_square(ctx, x, y, size, edge_color, edge_w):
     """One countable square: white with a coloured edge, drawn inside its box."""
     ctx.rectangle(x, y, size, size)

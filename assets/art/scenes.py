@@ -5,7 +5,7 @@ import math
 import cairo
 
 from .kit import (BLUE, GREEN, ORANGE, PALE_YELLOW, PANEL_DARK, TITLE_ORANGE,
-                  col, darker, fill_all, lighter, outlined_text, paragraph,
+                  col, darker, fill_all, lighter, outlined_text, paragraph, plate,
                   radial_background, rgb, rounded_rect, set_font, text, vgradient)
 
 
@@ -221,10 +221,10 @@ def sun_background(ctx, w, h):
     ctx.arc(cx, cy + 4, 40, math.pi * 0.2, math.pi * 0.8)
     ctx.stroke()
     ctx.restore()
-    # A warm band behind the question line keeps its white letters readable.
-    rounded_rect(ctx, 84, 56, 418, 62, 18)
-    ctx.set_source_rgba(*rgb("#C45C00"), 0.8)
-    ctx.fill()
+    # A warm band behind the question line (the longest ends at x 452) keeps
+    # its white letters readable; it ends above the quantity tile, which
+    # stands at 232..329, 112..199.
+    plate(ctx, 84, 52, 386, 50, 16, "#B04E00", PALE_YELLOW, alpha=0.9, shadow=0.18)
 
 
 # --- number picking ---------------------------------------------------------
