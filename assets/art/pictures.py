@@ -113,11 +113,11 @@ for _n in range(1, 11):
 # --- drawings ---------------------------------------------------------------
 
 def d_menu(ctx, w, h, env):
-    scenes.menu_background(ctx, w, h, lettering=True)
+    scenes.menu_background(ctx, w, h)
 
 
 def d_match_bg(ctx, w, h, env):
-    scenes.menu_background(ctx, w, h, lettering=False)
+    scenes.match_background(ctx, w, h)
 
 
 def gif_button(face, edge, label):

@@ -70,6 +70,38 @@ def green_backdrop(ctx, w, h):
     _tree_outline(ctx, 58, 462, 0.55, "#D4FFB8")
 
 
+HILL_RIM = "#B8F29A"
+
+
+def front_hill(ctx, w, h, top):
+    """A dark green hill across the bottom, for white lettering to stand on."""
+    def ridge():
+        ctx.move_to(-2, top)
+        ctx.curve_to(150, top - 12, 360, top + 10, w + 2, top - 6)
+
+    ctx.new_path()
+    ridge()
+    ctx.line_to(w + 2, h)
+    ctx.line_to(-2, h)
+    ctx.close_path()
+    ctx.set_source(vgradient(top - 12, h, [(0, "#2C7430"), (1, "#14501F")]))
+    ctx.fill()
+    ridge()  # the rim along the ridge only
+    ctx.set_source_rgba(*rgb(HILL_RIM), 0.5)
+    ctx.set_line_width(2)
+    ctx.stroke()
+    ctx.set_source_rgba(*rgb(HILL_RIM), 0.35)
+    ctx.set_line_width(1.5)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    for x in (20, 300, 332, 548, 576):  # a few blades along the rim
+        y = top + 4 - 6 * x / w
+        ctx.move_to(x, y)
+        ctx.line_to(x - 3, y - 7)
+        ctx.move_to(x + 4, y)
+        ctx.line_to(x + 6, y - 8)
+    ctx.stroke()
+
+
 def arched_title(ctx, word, cx, top_baseline, radius, size, tilt):
     """Hand-lettered word along an arch: each letter turned to the arc and
     given a small tilt and bounce of its own, with a thick cartoon outline."""
@@ -124,13 +156,61 @@ def arched_title(ctx, word, cx, top_baseline, radius, size, tilt):
             pos += w + spacing
 
 
-def menu_background(ctx, w, h, lettering=True):
+def menu_background(ctx, w, h):
     green_backdrop(ctx, w, h)
-    if lettering:
-        arched_title(ctx, "Tallowby", w / 2 - 2, 112, 560, 86,
-                     tilt=[-4, 3, -2, 4, -3, 2, -4, 3])
-        text(ctx, "Kindergarten Math \u00b7 Numbers 1-10", 16, 487, 15, "#FFFFFF",
-             align="left", shadow=(0, 0.15, 0, 0.6))
+    front_hill(ctx, w, h, 462)  # under the subtitle at 479..495
+    arched_title(ctx, "Tallowby", w / 2 - 2, 112, 560, 86, tilt=[-4, 3, -2, 4, -3, 2, -4, 3])
+    text(ctx, "Kindergarten Math \u00b7 Numbers 1-10", 16, 487, 15, "#FFFFFF",
+         align="left", shadow=(0, 0.15, 0, 0.6))
+
+
+# --- number matching ----------------------------------------------------
+
+# The window shows its background 24 px higher than the picture's top.
+MATCH_SHIFT = 24
+MATCH_PLATE = "#114A22"
+MATCH_RIM = HILL_RIM
+
+
+def _ribbon_tail(ctx, x, y, w, h, notch, flip):
+    """A ribbon end with a V notch, tucked behind the band."""
+    ctx.new_path()
+    if flip:
+        ctx.move_to(x, y)
+        ctx.line_to(x + w, y)
+        ctx.line_to(x + w - notch, y + h / 2)
+        ctx.line_to(x + w, y + h)
+        ctx.line_to(x, y + h)
+    else:
+        ctx.move_to(x + w, y)
+        ctx.line_to(x, y)
+        ctx.line_to(x + notch, y + h / 2)
+        ctx.line_to(x, y + h)
+        ctx.line_to(x + w, y + h)
+    ctx.close_path()
+    ctx.set_source_rgb(*darker(rgb(MATCH_PLATE), 0.25))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(MATCH_RIM), 0.45)
+    ctx.set_line_width(1.2)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.stroke()
+
+
+def match_background(ctx, w, h):
+    """The menu's meadow, with dark plates where the white labels stand:
+    a board for the "Number 1" to "Number 5" lights, a ribbon for the
+    instruction and a dark hill for the count at the bottom."""
+    green_backdrop(ctx, w, h)
+    y0 = MATCH_SHIFT
+    # the count at 472..497 and the button at 464..503 stand on the hill
+    front_hill(ctx, w, h, y0 + 452)
+    # the board of the five lights, hung from the left edge: labels at
+    # 8..89, lights at 88..118, rows 64..185
+    plate(ctx, -14, y0 + 56, 140, 134, 10, MATCH_PLATE, MATCH_RIM)
+    # the instruction ribbon: its line at 72..513, 336..361; the dots end at 327
+    _ribbon_tail(ctx, 38, y0 + 338, 36, 32, 9, flip=False)
+    _ribbon_tail(ctx, w - 74, y0 + 338, 36, 32, 9, flip=True)
+    plate(ctx, 56, y0 + 331, w - 112, 36, 8, MATCH_PLATE, MATCH_RIM)
 
 
 # --- ordering board ---------------------------------------------------------
