@@ -370,11 +370,10 @@ def loose_numeral(n, outline):
     return draw
 
 
-def d_bar_plain(ctx, w, h, env):
-    fill_all(ctx, w, h, "#1E5A2A")
-    ctx.rectangle(0, 0, w, 2)
-    ctx.set_source_rgb(*rgb("#123D1B"))
-    ctx.fill()
+def d_picking_ground(ctx, w, h, env):
+    # the tree scene's own ground, carried on below its bottom edge
+    ctx.translate(0, -scenes.GROUND_STRIP_TOP)
+    scenes.picking_ground(ctx, w)
 
 
 def _scene(fn):
@@ -466,7 +465,7 @@ def catalogue():
           threshold=0.4),
         P("NumberPicking.Image5", 66, 63, "bmp", _scene(scenes.drop_box)),
         P("NumberPicking.Image3", 320, 129, "gif", _scene(scenes.crate)),
-        P("NumberPicking.Image4", 592, 82, "bmp", d_bar_plain),
+        P("NumberPicking.Image4", 592, 82, "bmp", d_picking_ground),
         P("NumberPicking.small10", 46, 39, "bmp", small_numeral(10, RED, RED_EDGE)),
         P("NumberPicking.small1", 46, 39, "bmp", small_numeral(1, RED, RED_EDGE)),
         P("NumberPicking.Image1", 591, 534, "bmp", _scene(scenes.tree_scene)),

@@ -338,16 +338,19 @@ def _cloud(ctx, x, y, s):
     ctx.fill()
 
 
-def tree_scene(ctx, w, h):
-    horizon = 342
-    ctx.rectangle(0, 0, w, horizon + 2)
-    ctx.set_source(vgradient(0, horizon, [(0, "#86CFFF"), (1, "#D8F2FF")]))
-    ctx.fill()
-    _cloud(ctx, 518, 92, 1.1)
-    _cloud(ctx, 36, 104, 0.9)
-    # grass: darker towards the bottom, where the white result labels sit
-    ctx.rectangle(0, horizon, w, h - horizon)
-    ctx.set_source(vgradient(horizon, h, [(0, "#93DB66"), (0.35, "#6BBF4A"), (1, "#276E24")]))
+# Where the window shows NumberPicking.Image4, the strip of ground in front.
+GROUND_STRIP_TOP = 528
+SOIL_TOP = 537
+
+
+def picking_ground(ctx, w, horizon=342, bottom=610):
+    """The ground of Number Picking in window pixels, shared by the tree
+    scene and the strip in front of it so the two meet without a seam: the
+    meadow, the tree's shadow under the white result labels (344..561,
+    464..529) and the soil along the bottom."""
+    ctx.rectangle(0, horizon, w, bottom - horizon)
+    ctx.set_source(vgradient(horizon, bottom, [(0, "#93DB66"), (0.25, "#6BBF4A"),
+                                               (0.8, "#3C8A33"), (1, "#2F7A2A")]))
     ctx.fill()
     ctx.set_source_rgba(*rgb("#4E9E36"), 0.8)
     ctx.set_line_width(2)
@@ -365,6 +368,95 @@ def tree_scene(ctx, w, h):
     ctx.move_to(0, horizon + 1)
     ctx.curve_to(200, horizon - 6, 380, horizon + 6, w, horizon - 2)
     ctx.stroke()
+
+    # the crown's shadow, cast to the front right of the trunk
+    ctx.save()
+    ctx.translate(420, 484)
+    ctx.scale(236, 60)
+    g = cairo.RadialGradient(0, 0, 0, 0, 0, 1)
+    g.add_color_stop_rgba(0, 0.02, 0.16, 0.03, 0.62)
+    g.add_color_stop_rgba(0.7, 0.02, 0.16, 0.03, 0.55)
+    g.add_color_stop_rgba(1, 0.02, 0.16, 0.03, 0)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.set_source(g)
+    ctx.fill()
+    ctx.restore()
+
+    # soil: a wavy edge of grass, earth with pebbles and roots below it
+    def edge(x):
+        return SOIL_TOP + 2.5 * math.sin(x / 19.0) + 1.5 * math.sin(x / 7.3)
+
+    ctx.new_path()
+    ctx.move_to(-2, edge(-2))
+    for x in range(0, w + 4, 3):
+        ctx.line_to(x, edge(x))
+    ctx.line_to(w + 2, bottom)
+    ctx.line_to(-2, bottom)
+    ctx.close_path()
+    ctx.set_source(vgradient(SOIL_TOP, bottom, [(0, "#6E4522"), (1, "#47290F")]))
+    ctx.fill()
+    for (y, a) in [(566, 0.25), (590, 0.3)]:  # darker layers
+        ctx.new_path()
+        ctx.move_to(0, y)
+        for x in range(0, w + 8, 8):
+            ctx.line_to(x, y + 2 * math.sin(x / 31.0 + y))
+        ctx.set_source_rgba(0.15, 0.07, 0.02, a)
+        ctx.set_line_width(2.5)
+        ctx.stroke()
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_source_rgba(*rgb("#2E1A0A"), 0.55)
+    ctx.set_line_width(1.6)
+    for (x0, y0, x1, y1, x2, y2) in [(96, 541, 90, 556, 102, 566), (152, 541, 160, 552, 150, 560),
+                                     (470, 541, 478, 558, 468, 572), (520, 541, 512, 552, 522, 560),
+                                     (300, 541, 306, 551, 298, 558)]:
+        ctx.move_to(x0, y0)
+        ctx.curve_to(x1, y1, x1, y1, x2, y2)
+    ctx.stroke()
+    for (x, y, rx, ry, c) in [(40, 560, 6, 4, "#A98A6A"), (128, 584, 8, 5, "#8F7357"),
+                              (214, 558, 5, 3.5, "#B59878"), (252, 598, 7, 4, "#A98A6A"),
+                              (352, 590, 6, 4, "#8F7357"), (556, 562, 7, 4.5, "#B59878"),
+                              (572, 596, 5, 3.5, "#8F7357"), (20, 600, 6, 3.5, "#B59878")]:
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(rx, ry)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.set_source_rgb(*rgb(c))
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*rgb("#3A2210"), 0.7)
+        ctx.set_line_width(1.2)
+        ctx.stroke()
+        ctx.new_path()
+        ctx.arc(x - rx * 0.3, y - ry * 0.35, ry * 0.35, 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, 0.35)
+        ctx.fill()
+    # the turf overhanging the earth: a dark lip with small tufts
+    ctx.new_path()
+    ctx.move_to(-2, edge(-2))
+    for x in range(0, w + 4, 3):
+        ctx.line_to(x, edge(x))
+    ctx.set_source_rgb(*rgb("#24601F"))
+    ctx.set_line_width(4)
+    ctx.stroke()
+    ctx.new_path()
+    for x in range(4, w, 9):
+        y = edge(x) + 1
+        ctx.move_to(x - 3, y)
+        ctx.line_to(x, y + 4 + (x * 7) % 4)
+        ctx.line_to(x + 3, y)
+        ctx.close_path()
+    ctx.set_source_rgb(*rgb("#2B6E24"))
+    ctx.fill()
+
+
+def tree_scene(ctx, w, h):
+    horizon = 342
+    ctx.rectangle(0, 0, w, horizon + 2)
+    ctx.set_source(vgradient(0, horizon, [(0, "#86CFFF"), (1, "#D8F2FF")]))
+    ctx.fill()
+    _cloud(ctx, 518, 92, 1.1)
+    _cloud(ctx, 36, 104, 0.9)
+    picking_ground(ctx, w, horizon)
 
     # trunk: the numeral tile (253..299, 296..335) and the box
     # (240..306, 352..415) both sit on it
