@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The front end's costs on the offscreen platform, each measured up to the
 // end of the repaint it causes: a slide tick, a drag move, a window from its
-// Show to fully painted, Play Again and Start Over from the click. Ticks
-// come from the virtual clock, so only the work is timed, never a wait.
+// Show to fully painted, Play Again and Start Over from the click, and the
+// same full screen on a 3840 x 2160 screen. Ticks come from the virtual
+// clock, so only the work is timed, never a wait.
 #include "activities/registry.h"
 #include "app/qt/form_window.h"
 #include "app/qt/front_end.h"
@@ -11,7 +12,11 @@
 #include "tests/harness/virtual_clock.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPaintEvent>
+#include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
 
@@ -43,10 +48,11 @@ struct Screens {
     std::unique_ptr<FrontEnd> frontEnd;
     PaintWatch watch;
 
-    Screens() {
+    explicit Screens(bool fullScreen = false) {
         clock.attach(forms);
         defineAllWindows(forms);
         frontEnd = std::make_unique<FrontEnd>(forms);
+        frontEnd->setFullScreen(fullScreen);
         qApp->installEventFilter(&watch);
         forms.start("main");
         paintAll("main");
@@ -102,6 +108,26 @@ void SlideTickRepainted(benchmark::State& state) {
 }
 BENCHMARK(SlideTickRepainted);
 
+// The same full screen: the menu scaled to the screen, the bar's old and new
+// rectangles repainted at that scale.
+void SlideTickRepaintedFullScreen(benchmark::State& state) {
+    Screens s(true);
+    state.SetLabel(std::to_string(s.window("main").width()) + "x" + std::to_string(s.window("main").height()));
+    s.click("main", "Image3");
+    for (auto _ : state) {
+        s.clock.advance(kFastestTickMs);
+        s.paintNext();
+        if (s.forms.isLoaded("nummatch")) {
+            state.PauseTiming();
+            s.forms.unload("nummatch");
+            s.tidy();
+            s.click("main", "Image3");
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(SlideTickRepaintedFullScreen);
+
 // One pointer move with a picture held, up to the end of its repaint.
 void DragMoveRepainted(benchmark::State& state, const std::string& window, const std::string& picture) {
     Screens s;
@@ -149,6 +175,38 @@ void ShowToPainted(benchmark::State& state) {
 }
 BENCHMARK(ShowToPainted)->DenseRange(0, static_cast<int>(activities().size()) - 1)->Unit(benchmark::kMillisecond);
 
+// The same full screen: every picture of the window decoded in its sharp
+// variant and drawn smoothly scaled, the labels' text drawn at the scale.
+void ShowToPaintedFullScreen(benchmark::State& state) {
+    const std::string name = activities()[static_cast<std::size_t>(state.range(0))].window;
+    Screens s(true);
+    for (auto _ : state) {
+        s.forms.show(name);
+        s.paintAll(name);
+        state.PauseTiming();
+        state.SetLabel(name + " " + std::to_string(s.window(name).width()) + "x" +
+                       std::to_string(s.window(name).height()));
+        s.forms.unload(name);
+        s.tidy();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShowToPaintedFullScreen)
+    ->DenseRange(0, static_cast<int>(activities().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
+
+// F11 on the menu, from the key to the menu painted all over at its new
+// size; on and off in turn.
+void SwitchFullScreenRepainted(benchmark::State& state) {
+    Screens s;
+    for (auto _ : state) {
+        s.watch.painted.clear();
+        s.frontEnd->toggleFullScreen();
+        s.paintAll("main");
+    }
+}
+BENCHMARK(SwitchFullScreenRepainted)->Unit(benchmark::kMillisecond);
+
 // A button that loads its window afresh, from the click to the new window
 // painted all over: Play Again after a check, Start Over.
 void ClickToRepainted(benchmark::State& state, const std::string& window, const std::string& before,
@@ -177,8 +235,18 @@ BENCHMARK_CAPTURE(ClickToRepainted, start_over, std::string("MissingNum"), std::
 } // namespace tallowby
 
 int main(int argc, char* argv[]) {
-    // Offscreen unless told otherwise: CI has no display.
+    // Offscreen unless told otherwise: CI has no display. Its one screen is
+    // 3840 x 2160, the largest a classroom is likely to have.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile screens;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.open()) {
+        const QJsonObject screen{{"name", "uhd"},   {"x", 0},          {"y", 0},
+                                 {"width", 3840},   {"height", 2160},  {"logicalDpi", 96},
+                                 {"logicalBaseDpi", 96}};
+        screens.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toUtf8());
+    }
     // The offscreen platform says on every Show that it cannot raise windows.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication application(argc, argv);

@@ -7,19 +7,26 @@
 # the floor measured in the same run, since absolute times drift with the
 # machine's load.
 #
-#   bench/measure.sh [--quick] [BUILD_DIR]     (BUILD_DIR: build/ by default,
-#                                               configured with -DTALLOWBY_BENCH=ON)
+#   bench/measure.sh [--quick] [--full-screen] [BUILD_DIR]
+#                               (BUILD_DIR: build/ by default, configured
+#                                with -DTALLOWBY_BENCH=ON)
 #
 # --quick runs every step once, briefly, to show that the script still works.
+# --full-screen measures instead the game started with --full-screen on a
+# screen of FULL_SCREEN (3840x2160 by default): the menu's slide, and F11
+# from the key to the new picture complete, both ways.
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
-    quick=0
+    quick=0 full=0
     [ "${1:-}" = --quick ] && { quick=1; shift; }
+    [ "${1:-}" = --full-screen ] && { full=1; shift; }
     build=$(realpath "${1:-build}")
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$quick" "$build"
+    screen=1280x1024
+    [ "$full" = 1 ] && screen=${FULL_SCREEN:-3840x2160}
+    exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" --inside "$quick" "$build" "$full" "$screen"
 fi
-quick=$2 build=$3
+quick=$2 build=$3 full=${4:-0} screen=${5:-1280x1024}
 game=$build/tallowby floor=$build/bench/tallowby_floor probe=$build/bench/screen_probe
 for f in "$game" "$floor" "$probe"; do [ -x "$f" ] || { echo "missing $f: build with -DTALLOWBY_BENCH=ON" >&2; exit 2; }; done
 if [ "$quick" = 1 ]; then runs=1 cycles=2 idle=1; else runs=10 cycles=20 idle=10; fi
@@ -55,9 +62,9 @@ stop() {
 }
 trap stop EXIT
 # Starts a program, waits for its settled window; sets PID and SETTLED.
-launch() { # title program
+launch() { # title program [arguments]
     local out
-    out=$("$probe" launch "$1" "$2")
+    out=$("$probe" launch "$1" "${@:2}")
     PID=$(field pid <<<"$out") SETTLED=$(field settled_ms <<<"$out") CPU=$(field cpu_ms <<<"$out")
 }
 window() { # the id of the visible window titled $1, waiting up to 10 s
@@ -81,6 +88,42 @@ gone() {
 click() { xdotool mousemove --window "$1" $2 click 1; } # window "x y"
 
 echo "load at start: $(load)"
+
+# -- Full screen: the slide and F11, on a screen of $screen ------------------------
+if [ "$full" = 1 ]; then
+    sw=${screen%x*} sh=${screen#*x}
+    # A menu pixel where it is drawn full screen: the 589 x 505 menu at the
+    # largest scale that fits, centred.
+    scaled() { # x y
+        awk -v x="$1" -v y="$2" -v w="$sw" -v h="$sh" 'BEGIN {
+            s = w / 589 < h / 505 ? w / 589 : h / 505
+            ox = int((w - 589 * s) / 2 + 0.5); oy = int((h - 505 * s) / 2 + 0.5)
+            printf "%d %d", ox + x * s, oy + y * s }'
+    }
+    launch "$MENU" "$game" --full-screen
+    echo "launch full screen to fully painted: $SETTLED ms (CPU $CPU ms)"
+    read -r bx by <<<"$(scaled 280 208)"
+    gaps=() totals=() frames=()
+    for _ in $(seq 1 "$runs"); do
+        out=$("$probe" slide "$MENU" "$bx" "$by" "$by" "Number Matching")
+        frames+=("$(field frames <<<"$out")") gaps+=("$(field max_gap_ms <<<"$out")")
+        totals+=("$(field settled_ms <<<"$out")")
+        "$probe" close "Number Matching"
+    done
+    echo "slide full screen (load $(load)): click to Number Matching painted ${totals[*]} ms;" \
+        "bar frames seen ${frames[*]}; longest gap between frames ${gaps[*]} ms" \
+        "(target: 71 ticks, 1.0 to 1.2 s, no gap over 25 ms)"
+    off=() on=()
+    for _ in $(seq 1 "$runs"); do
+        off+=("$("$probe" key "$MENU" F11 | field settled_ms)")
+        on+=("$("$probe" key "$MENU" F11 | field settled_ms)")
+    done
+    echo "F11, key to the new picture complete: to windowed ${off[*]} ms; to full screen ${on[*]} ms" \
+        "(target <= 100 ms)"
+    stop
+    echo "load at end: $(load)"
+    exit 0
+fi
 
 # -- Launch to fully painted, and memory with the first window shown --------
 declare -a t_floor t_game c_floor c_game m_floor m_game

@@ -15,6 +15,9 @@
 //       clicks at (X, Y), records every change of pixel row ROW of TITLE
 //       until window DONE appears, then waits for DONE to settle. Prints
 //       frames= first_ms= last_ms= max_gap_ms= done_mapped_ms= settled_ms=
+//   screen_probe key TITLE KEY
+//       presses KEY (an X key name, e.g. F11) with window TITLE in front and
+//       waits for it to settle. Prints settled_ms= pictures=
 //   screen_probe close TITLE
 //       closes window TITLE as its close box would, and waits until it has gone
 //
@@ -121,6 +124,20 @@ class Screen {
         pause(100); // let the program see the pointer arrive, as it would
         XTestFakeButtonEvent(display_, 1, True, CurrentTime);
         XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        XSync(display_, False);
+    }
+
+    // A key pressed and let go, as a keyboard would, to the window in front.
+    void key(Window w, const std::string& name) {
+        const KeySym sym = XStringToKeysym(name.c_str());
+        if (sym == NoSymbol) fail("no key named " + name);
+        XRaiseWindow(display_, w);
+        XSetInputFocus(display_, w, RevertToParent, CurrentTime);
+        XSync(display_, False);
+        pause(100);
+        const KeyCode code = XKeysymToKeycode(display_, sym);
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
         XSync(display_, False);
     }
 
@@ -241,6 +258,15 @@ int click(const std::string& title, int x, int y, const std::string& watch) {
     return 0;
 }
 
+int key(const std::string& title, const std::string& name) {
+    Screen screen;
+    const Window w = screen.await(title, 5000);
+    screen.key(w, name);
+    const Settled s = settle(screen, title, Clock::now());
+    std::printf("settled_ms=%.1f pictures=%d\n", s.ms, s.pictures);
+    return 0;
+}
+
 int close(const std::string& title) {
     Screen screen;
     const Window w = screen.await(title, 5000);
@@ -291,11 +317,13 @@ int main(int argc, char* argv[]) {
     if (mode == "click" && (argc == 5 || argc == 6))
         return click(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argc == 6 ? argv[5] : argv[2]);
     if (mode == "close" && argc == 3) return close(argv[2]);
+    if (mode == "key" && argc == 4) return key(argv[2], argv[3]);
     if (mode == "slide" && argc == 7)
         return slide(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), argv[6]);
     std::fprintf(stderr, "usage: screen_probe launch TITLE PROGRAM [ARGS...]\n"
                          "       screen_probe click TITLE X Y [WATCH]\n"
                          "       screen_probe slide TITLE X Y ROW DONE\n"
+                         "       screen_probe key TITLE KEY\n"
                          "       screen_probe close TITLE\n");
     return 2;
 }
