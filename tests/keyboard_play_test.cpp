@@ -80,8 +80,7 @@ TEST(KeyboardAlone, PlaysBothNumberMatchingRoundsAndGoesBackToTheMenu) {
     Player p;
     Keys keys{p.h};
     keys.enter("main", "Image3");
-    p.h.advance(71 * kFastestTickMs);
-    ASSERT_TRUE(p.h.visible("nummatch"));
+    p.h.tickUntilInFront("nummatch");
     for (int q = 0; q < 5; ++q)
         keys.enter("nummatch", "dot" + std::to_string(p.shownNumeral()));
     EXPECT_EQ(p.lights(), (Names(5, "green")));
@@ -113,10 +112,10 @@ TEST(KeyboardAlone, AnswersFiveSequenceQuestionsUntilTheWindowClosesItself) {
     Visit v;
     Keys keys{v.h};
     keys.enter("main", "Image5");
-    v.h.advance(71 * kFastestTickMs);
+    v.h.tickUntilInFront("Sequence");
     for (int q = 0; q < 5; ++q) {
         ASSERT_TRUE(v.h.visible("Sequence")) << q;
-        keys.enter("Sequence", "big" + std::to_string(asked(v.onScreen()).answer));
+        keys.enter("Sequence", "big" + std::to_string(rightAnswer(v.screen())));
         EXPECT_TRUE(v.game().picture("correctimg").visible());
         // The banner covers the top of the tiles; the focus stays on the
         // part still in reach.

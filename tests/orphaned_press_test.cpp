@@ -16,7 +16,6 @@ namespace {
 
 struct Target {
     const char* name;
-    const char* bar;    // the menu bar that opens its window
     const char* window;
     const char* picture;
     bool clickedBefore; // an earlier click left a grab point behind
@@ -24,8 +23,8 @@ struct Target {
 };
 
 constexpr Target kTargets[] = {
-    {"a numeral of the ordering board", "Image4", "MissingNum", "oneimg", false, 400, 4000},
-    {"an apple clicked earlier", "Image7", "NumberPicking", "apple5", true, 4000, 5700},
+    {"a numeral of the ordering board", "MissingNum", "oneimg", false, 400, 4000},
+    {"an apple clicked earlier", "NumberPicking", "apple5", true, 4000, 5700},
 };
 
 struct Corner {
@@ -36,10 +35,6 @@ std::ostream& operator<<(std::ostream& os, const Corner& c) {
     return os << c.left << "," << c.top;
 }
 
-void open(Harness& h, const char* bar) {
-    h.click("main", bar);
-    h.advance(71 * kFastestTickMs);
-}
 
 Corner cornerOf(Harness& h, const Target& t) {
     Picture p = h.form(t.window).picture(t.picture);
@@ -50,7 +45,7 @@ TEST(APressOutlivingItsWindow, MovesNothingThatWasNotPressed) {
     for (const Target& t : kTargets) {
         SCOPED_TRACE(t.name);
         Harness h;
-        open(h, t.bar);
+        h.openActivity(t.window);
         const auto [x, y] = h.reachablePoint(t.window, t.picture);
         if (t.clickedBefore) {
             h.press(t.window, x, y);
@@ -58,7 +53,7 @@ TEST(APressOutlivingItsWindow, MovesNothingThatWasNotPressed) {
         }
         const Corner home = cornerOf(h, t);
 
-        open(h, "Image5");
+        h.openActivity("Sequence");
         const std::size_t cuesBefore = h.cues().size();
         const auto [sx, sy] = h.reachablePoint("Sequence", "Image1");
         h.press("Sequence", sx, sy);

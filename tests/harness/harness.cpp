@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harness.h"
 
+#include "activities/deck.h"
+#include "activities/registry.h"
 #include "app/windows.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <stdexcept>
@@ -73,6 +77,42 @@ void Harness::drag(const std::string& formName, const std::string& widget, float
         move(formName, px, py);
     }
     release(formName, toLeft + grabX, toTop + grabY);
+}
+
+void Harness::openActivity(const std::string& window) {
+    const auto activity = std::ranges::find_if(activities(), [&](const Activity& a) { return a.window == window; });
+    if (activity == activities().end()) throw std::logic_error(window + " is no activity");
+    click("main", activity->bar);
+    tickUntilInFront(window);
+}
+
+void Harness::tickUntilInFront(const std::string& window) {
+    // A slide takes about a second; ten seconds of ticks is surely a fault.
+    const auto inFront = [&] {
+        const std::vector<std::string> front = app.visibleFrontToBack();
+        return !front.empty() && front.front() == window;
+    };
+    for (int tick = 0; !inFront(); ++tick) {
+        if (tick * kFastestTickMs > 10000) throw std::logic_error(window + " never came to the front");
+        advance(kFastestTickMs);
+    }
+}
+
+void Harness::willDraw(std::vector<int> deck, const std::vector<int>& keys) {
+    for (int key : keys) {
+        const auto at = std::ranges::find(deck, key);
+        if (at == deck.end()) throw std::logic_error(std::to_string(key) + " is not in the deck");
+        const int position = static_cast<int>(at - deck.begin()), size = static_cast<int>(deck.size());
+        // The middle of the values that pick this position.
+        std::vector<float> picking;
+        for (int step = 0; step < 4096; ++step) {
+            const float r = (static_cast<float>(step) + 0.5f) / 4096;
+            if (deckIndex(r, size) == position) picking.push_back(r);
+        }
+        if (picking.empty()) throw std::logic_error("no random value draws position " + std::to_string(position));
+        platform.scripted.push_back(picking[picking.size() / 2]);
+        deck.erase(at);
+    }
 }
 
 std::vector<std::string> Harness::cues() const {

@@ -39,9 +39,19 @@ class Harness {
     // (toLeft, toTop), releases.
     void drag(const std::string& form, const std::string& widget, float toLeft, float toTop);
     void closeBox(const std::string& form) { app.closeBox(form); }
+    // An activity opened as the child opens it: a click on its menu bar, then
+    // the bar's slide until its window is in front.
+    void openActivity(const std::string& window);
+    // Ticks of the clock until the window is in front (after its bar was
+    // clicked, or entered by keys); throws when it never comes.
+    void tickUntilInFront(const std::string& window);
     // A key pressed while the window has the keyboard.
     void key(const std::string& form, Key k, bool shift = false) { keyboard.keyPressed(form, k, shift); }
     void advance(long long ms) { clock.advance(ms); }
+    // Random values that make the next draws from a deck holding these keys,
+    // in this order, take the given keys one after the other; found with the
+    // deck's own rule, so the tests never copy it.
+    void willDraw(std::vector<int> deck, const std::vector<int>& keys);
 
     // Cue file names played so far, without the program directory.
     std::vector<std::string> cues() const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's two promises: its invariants notice a broken game, and its
 // play is decided by the seed alone.
+#include "activities/registry.h"
 #include "invariants.h"
 #include "monkey.h"
 
@@ -14,10 +15,8 @@ namespace {
 // The menu with all four activities opened from it.
 struct OpenGame : Harness {
     OpenGame() {
-        for (const char* bar : {"Image3", "Image4", "Image5", "Image7"}) {
-            click("main", bar);
-            advance(71 * kFastestTickMs);
-        }
+        for (const Activity& a : activities())
+            openActivity(a.window);
     }
 };
 

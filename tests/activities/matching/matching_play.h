@@ -27,25 +27,14 @@ struct Player {
 
     // Through the menu's "Number Matching" bar and its slide.
     void open() {
-        h.click("main", "Image3");
-        h.advance(71 * kFastestTickMs);
-        ASSERT_TRUE(h.visible("nummatch"));
+        h.openActivity("nummatch");
     }
     Form& game() { return h.form("nummatch"); }
     Form& levelEnd() { return h.form("levelup"); }
 
     // Random values that make the next draws from a full deck of five ask
     // these numerals in this order.
-    void willAsk(std::vector<int> numerals) {
-        std::vector<int> deck{1, 2, 3, 4, 5};
-        for (int n : numerals) {
-            auto it = std::find(deck.begin(), deck.end(), n);
-            ASSERT_NE(it, deck.end()) << n << " asked twice";
-            const float size = static_cast<float>(deck.size());
-            h.platform.scripted.push_back((static_cast<float>(it - deck.begin()) + 0.5f) / size);
-            deck.erase(it);
-        }
-    }
+    void willAsk(const std::vector<int>& numerals) { h.willDraw({1, 2, 3, 4, 5}, numerals); }
 
     // The numeral on screen; exactly one numeral tile shows, at the question place.
     int shownNumeral() {

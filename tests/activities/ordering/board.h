@@ -13,18 +13,16 @@
 
 namespace tallowby::testing {
 
-// Numeral n at index n - 1: its picture, its answer field, where it starts.
+// Numeral n at index n - 1: its picture and its answer field.
 struct NumeralNames {
     const char* picture;
     const char* field;
-    float startLeft, startTop;
 };
 inline constexpr NumeralNames kNumeralNames[] = {
-    {"oneimg", "oneanstxt", 5760, 720},      {"twoimg", "twoanstxt", 5280, 1320},
-    {"threeimg", "threeanstxt", 5520, 2160}, {"fourimg", "fouranstxt", 6360, 1320},
-    {"fiveimg", "fiveanstxt", 7200, 1200},   {"siximg", "sixanstxt", 6480, 480},
-    {"sevenimg", "sevenanstxt", 4920, 1920}, {"eightimg", "eightanstxt", 7800, 1800},
-    {"nineimg", "nineanstxt", 7920, 960},    {"tenimg", "tenanstxt", 6480, 2160},
+    {"oneimg", "oneanstxt"},     {"twoimg", "twoanstxt"},     {"threeimg", "threeanstxt"},
+    {"fourimg", "fouranstxt"},   {"fiveimg", "fiveanstxt"},   {"siximg", "sixanstxt"},
+    {"sevenimg", "sevenanstxt"}, {"eightimg", "eightanstxt"}, {"nineimg", "nineanstxt"},
+    {"tenimg", "tenanstxt"},
 };
 inline const NumeralNames& numeral(int n) {
     return kNumeralNames[n - 1];
@@ -40,8 +38,7 @@ inline constexpr float kInBand = 4000;
 struct Play {
     Harness h;
     Play() {
-        h.click("main", "Image4");
-        h.advance(71 * kFastestTickMs);
+        h.openActivity("MissingNum");
     }
     bool noFaults() const { return h.app.faults().empty(); }
 

@@ -14,9 +14,20 @@ void expectFreshBoard(Play& b) {
     EXPECT_EQ(f.caption(), "Putting Numbers 1-10 In Order");
     EXPECT_EQ(f.width(), 8835);
     EXPECT_EQ(f.height(), 7980);
+    // Every numeral where the window's table puts it, in the bubble: above
+    // the row of slots, none over another.
+    const float slotRowTop = f.picture("Image2").top();
     for (int n = 1; n <= 10; ++n) {
-        EXPECT_EQ(b.picture(n).left(), numeral(n).startLeft) << n;
-        EXPECT_EQ(b.picture(n).top(), numeral(n).startTop) << n;
+        Picture p = b.picture(n);
+        const WidgetDef* table = b.h.app.definition("MissingNum")->find(numeral(n).picture);
+        EXPECT_EQ((std::pair{p.left(), p.top()}), (std::pair{table->left, table->top})) << n;
+        EXPECT_LT(p.top() + p.height(), slotRowTop) << n;
+        for (int m = 1; m < n; ++m) {
+            Picture q = b.picture(m);
+            const bool apart = p.left() >= q.left() + q.width() || q.left() >= p.left() + p.width() ||
+                               p.top() >= q.top() + q.height() || q.top() >= p.top() + p.height();
+            EXPECT_TRUE(apart) << n << " lies over " << m;
+        }
         EXPECT_EQ(b.field(n), "") << n;
         EXPECT_TRUE(b.picture(n).visible()) << n;
     }
@@ -42,8 +53,7 @@ TEST_F(OrderingBoard, OpensFromTheMenuWithTheNumeralsInTheBubbleAndAStartupSound
 TEST_F(OrderingBoard, ChoosingItAgainFromTheMenuKeepsTheBoard) {
     place(4, 2);
     h.app.activated("main");
-    h.click("main", "Image4");
-    h.advance(71 * kFastestTickMs);
+    h.openActivity("MissingNum");
     EXPECT_EQ(h.app.visibleFrontToBack().front(), "MissingNum");
     EXPECT_EQ(picture(4).left(), 1200);
     EXPECT_EQ(field(4), "0");
@@ -118,8 +128,7 @@ TEST(OrderingBoardReset, BackToMenuClosesOnlyTheBoardWhateverItsState) {
         b.h.advance(5000);
         EXPECT_EQ(b.count("click.wav"), clicks);
         // Opening the activity again starts afresh.
-        b.h.click("main", "Image4");
-        b.h.advance(71 * kFastestTickMs);
+        b.h.openActivity("MissingNum");
         expectFreshBoard(b);
         EXPECT_TRUE(b.noFaults());
     }

@@ -94,8 +94,7 @@ TEST_F(AppleTree, ChoosingItAgainFromTheMenuChangesNothing) {
     const std::string before = fields() + crate() + treeApples() + panel();
     const Names keys = deck();
     h.app.activated("main");
-    h.click("main", "Image7");
-    h.advance(71 * kFastestTickMs);
+    h.openActivity("NumberPicking");
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"NumberPicking", "main"}));
     EXPECT_EQ(trunkNumber(), number);
     EXPECT_EQ(fields() + crate() + treeApples() + panel(), before);

@@ -61,11 +61,10 @@ struct Picking {
 
     // The menu's "Number Picking" bar and its slide.
     void open() {
-        h.click("main", "Image7");
-        h.advance(71 * kFastestTickMs);
+        h.openActivity("NumberPicking");
     }
     // The next opening, from a full deck of ten, draws this number.
-    void willDraw(int number) { h.platform.scripted.push_back((static_cast<float>(number) - 0.5f) / 10); }
+    void willDraw(int number) { h.willDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {number}); }
 
     Form& tree() { return h.form("NumberPicking"); }
     static std::string apple(int k) { return "apple" + std::to_string(k); }

@@ -66,19 +66,26 @@ TEST_F(SequenceAnswers, KeyFourAnsweredTenShowsTryAgainAndFourIsNotAskedAgain) {
 }
 
 TEST(SequenceJudging, EveryChoiceIsJudgedAgainstTheRightAnswerOfItsQuestion) {
-    for (const Asked& a : kAsked)
-        for (int choice : a.choices) {
+    for (int key = 1; key <= 6; ++key) {
+        Visit first;
+        first.willAsk({key});
+        first.open();
+        const Screen asked = first.screen();
+        ASSERT_TRUE(answerable(asked)) << "key " << key << ": " << asked;
+        for (int choice : asked.choices) {
             Visit v;
-            v.willAsk({a.key});
+            v.willAsk({key});
             v.open();
             v.choose(choice);
-            const bool right = choice == a.answer;
-            EXPECT_EQ(v.showsCorrect(), right) << "key " << a.key << ", " << choice;
-            EXPECT_EQ(v.showsTryAgain(), !right) << "key " << a.key << ", " << choice;
-            EXPECT_EQ(v.onScreen(), a.key) << "nothing else changes";
+            const bool right = choice == rightAnswer(asked);
+            EXPECT_EQ(v.showsCorrect(), right) << "key " << key << ", " << choice;
+            EXPECT_EQ(v.showsTryAgain(), !right) << "key " << key << ", " << choice;
+            EXPECT_EQ(v.onScreen(), key) << "nothing else changes";
+            EXPECT_EQ(v.screen(), asked);
             EXPECT_EQ(v.seconds(), "3");
             EXPECT_EQ(v.keysLeft(), 5);
         }
+    }
 }
 
 TEST_F(SequenceAnswers, ASecondClickWithTheSameFeedbackDuringItsBannerChangesNothing) {

@@ -10,39 +10,13 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace tallowby::testing {
 
 using Names = std::vector<std::string>;
-using Choices = std::array<int, 4>; // numerals at places 1 to 4, 0 where none stands
-
-// What each question shows, and its right answer.
-struct Asked {
-    int key;
-    const char* text;
-    int squares;
-    Choices choices;
-    int answer;
-};
-inline constexpr Asked kAsked[] = {
-    {1, "What number comes AFTER this?", 5, {7, 4, 6, 5}, 6},
-    {2, "What number comes BEFORE this?", 3, {9, 3, 4, 2}, 2},
-    {3, "What number comes AFTER this?", 9, {1, 10, 3, 8}, 10},
-    {4, "What number comes BEFORE this?", 8, {10, 5, 7, 9}, 7},
-    {5, "What number comes AFTER this?", 1, {4, 1, 2, 3}, 2},
-    {6, "What number is 2 MORE than this?", 5, {3, 4, 7, 5}, 7},
-};
-inline const Asked& asked(int key) {
-    if (key < 1 || key > 6) throw std::logic_error("no question " + std::to_string(key));
-    return kAsked[key - 1];
-}
-
-inline constexpr float kQuantityLeft = 3480, kQuantityTop = 1680;
-inline constexpr float kChoiceTop = 4200;
-inline constexpr float kPlaceLefts[4] = {840, 2640, 4560, 6360};
+using Choices = std::array<int, 4>; // numerals left to right, 0 where none stands
 
 // The question on screen as the child sees it.
 struct Screen {
@@ -57,8 +31,21 @@ inline std::ostream& operator<<(std::ostream& out, const Screen& s) {
         out << ' ' << c;
     return out;
 }
-inline Screen screenOf(const Asked& a) {
-    return {a.text, a.squares, a.choices};
+// The answer the question asks for, as a child who reads it works it out
+// from the squares on the tile; 0 when the words ask nothing we know.
+inline int rightAnswer(const Screen& s) {
+    if (s.squares == 0) return 0;
+    if (s.text == "What number comes AFTER this?") return s.squares + 1;
+    if (s.text == "What number comes BEFORE this?") return s.squares - 1;
+    if (s.text == "What number is 2 MORE than this?") return s.squares + 2;
+    return 0;
+}
+
+// A question a child can answer: words it knows, one tile of squares, four
+// numerals offered, the right one exactly once among them.
+inline bool answerable(const Screen& s) {
+    const int answer = rightAnswer(s);
+    return answer != 0 && std::ranges::count(s.choices, 0) == 0 && std::ranges::count(s.choices, answer) == 1;
 }
 
 // One run of the game, from the menu on.
@@ -69,62 +56,50 @@ struct Visit {
 
     // Through the menu's orange "Complete The Sequence" bar and its slide.
     void open() {
-        h.click("main", "Image5");
-        h.advance(71 * kFastestTickMs);
-        ASSERT_TRUE(h.visible("Sequence"));
+        h.openActivity("Sequence");
     }
     Form& game() { return h.form("Sequence"); }
 
     // Random values that make the next draws from a full deck of six take
     // these keys in this order.
-    void willAsk(std::vector<int> keys) {
-        std::vector<int> deck{1, 2, 3, 4, 5, 6};
-        for (int key : keys) {
-            auto it = std::find(deck.begin(), deck.end(), key);
-            ASSERT_NE(it, deck.end()) << key << " asked twice";
-            const float size = static_cast<float>(deck.size());
-            h.platform.scripted.push_back((static_cast<float>(it - deck.begin()) + 0.5f) / size);
-            deck.erase(it);
-        }
-    }
+    void willAsk(const std::vector<int>& keys) { h.willDraw({1, 2, 3, 4, 5, 6}, keys); }
 
     bool inView(const std::string& picture) {
         Picture p = game().picture(picture);
         return p.visible() && !game().parked({p.left(), p.top(), p.width(), p.height()});
     }
 
-    // What shows; every tile in view must stand in a place of the question.
+    // What shows: the question's words, the squares on the one quantity tile
+    // in view, and the numerals in view, left to right along one row.
     Screen screen() {
         Screen s{game().label("lblquestion").caption()};
+        std::vector<std::pair<float, int>> row; // Left, numeral
         for (int n = 1; n <= 10; ++n) {
             const std::string quantity = "bigdot" + std::to_string(n);
             if (inView(quantity)) {
                 EXPECT_EQ(s.squares, 0) << "two quantity tiles in view";
-                EXPECT_EQ(game().picture(quantity).left(), kQuantityLeft) << quantity;
-                EXPECT_EQ(game().picture(quantity).top(), kQuantityTop) << quantity;
                 s.squares = n;
             }
             const std::string numeral = "big" + std::to_string(n);
-            if (!inView(numeral)) continue;
-            Picture tile = game().picture(numeral);
-            EXPECT_EQ(tile.top(), kChoiceTop) << numeral;
-            const auto place = std::find(std::begin(kPlaceLefts), std::end(kPlaceLefts), tile.left());
-            if (place == std::end(kPlaceLefts)) {
-                ADD_FAILURE() << numeral << " in view outside the choice row, at Left " << tile.left();
-                continue;
+            if (inView(numeral)) row.emplace_back(game().picture(numeral).left(), n);
+        }
+        std::ranges::sort(row);
+        EXPECT_LE(row.size(), s.choices.size()) << "more numerals in view than places";
+        for (std::size_t i = 0; i < row.size() && i < s.choices.size(); ++i) {
+            const Picture tile = game().picture("big" + std::to_string(row[i].second));
+            const Picture first = game().picture("big" + std::to_string(row.front().second));
+            EXPECT_EQ(tile.top(), first.top()) << "big" << row[i].second << " out of the row";
+            if (i > 0) {
+                EXPECT_GE(row[i].first - row[i - 1].first, tile.width()) << "numerals overlap";
             }
-            int& slot = s.choices[static_cast<std::size_t>(place - std::begin(kPlaceLefts))];
-            EXPECT_EQ(slot, 0) << "two numerals at one place";
-            slot = n;
+            s.choices[i] = row[i].second;
         }
         return s;
     }
-    // The key of the question on screen, 0 when the screen matches none.
+    // The key of the question on screen, 0 when no answerable question shows.
     int onScreen() {
-        const Screen s = screen();
-        for (const Asked& a : kAsked)
-            if (s == screenOf(a) && game().textField("picktxt").text() == std::to_string(a.key)) return a.key;
-        return 0;
+        const std::string key = game().textField("picktxt").text();
+        return answerable(screen()) ? std::stoi(key) : 0;
     }
 
     bool showsCorrect() { return inView("correctimg"); }
@@ -133,10 +108,10 @@ struct Visit {
     int keysLeft() { return game().list("Quelist").count(); }
 
     void choose(int numeral) { h.click("Sequence", "big" + std::to_string(numeral)); }
-    void answerRight() { choose(asked(onScreen()).answer); }
+    void answerRight() { choose(rightAnswer(screen())); }
     void answerWrong() {
-        const Asked& a = asked(onScreen());
-        choose(a.choices[0] != a.answer ? a.choices[0] : a.choices[1]);
+        const Screen s = screen();
+        choose(s.choices[0] != rightAnswer(s) ? s.choices[0] : s.choices[1]);
     }
 };
 

@@ -48,13 +48,36 @@ TEST_F(SequenceWindow, OffersTheFourChoicesAndBackToMenuAndNothingElseToClick) {
         EXPECT_NO_THROW(h.reachablePoint("Sequence", name)) << name;
 }
 
+// The six questions as the child sees them, one a key of the deck.
 TEST(SequenceQuestions, EachKeyShowsItsTextItsQuantityTileAndItsFourChoicesInOrder) {
-    for (const Asked& a : kAsked) {
+    const struct {
+        int key;
+        Screen shown;
+    } questions[] = {
+        {1, {"What number comes AFTER this?", 5, {7, 4, 6, 5}}},
+        {2, {"What number comes BEFORE this?", 3, {9, 3, 4, 2}}},
+        {3, {"What number comes AFTER this?", 9, {1, 10, 3, 8}}},
+        {4, {"What number comes BEFORE this?", 8, {10, 5, 7, 9}}},
+        {5, {"What number comes AFTER this?", 1, {4, 1, 2, 3}}},
+        {6, {"What number is 2 MORE than this?", 5, {3, 4, 7, 5}}},
+    };
+    for (const auto& q : questions) {
         Visit v;
-        v.willAsk({a.key});
+        v.willAsk({q.key});
         v.open();
-        EXPECT_EQ(v.game().textField("picktxt").text(), std::to_string(a.key));
-        EXPECT_EQ(v.screen(), screenOf(a)) << "key " << a.key;
+        EXPECT_EQ(v.game().textField("picktxt").text(), std::to_string(q.key));
+        EXPECT_EQ(v.screen(), q.shown) << "key " << q.key;
+        EXPECT_TRUE(answerable(v.screen())) << "key " << q.key << ": the right answer offered exactly once";
+        // The tiles stand where the child expects them: the squares above,
+        // the four numerals in one row, in the same places every question.
+        Picture squares = v.game().picture("bigdot" + std::to_string(q.shown.squares));
+        EXPECT_EQ((std::pair{squares.left(), squares.top()}), (std::pair{3480.0f, 1680.0f}));
+        for (std::size_t place = 0; place < 4; ++place) {
+            Picture tile = v.game().picture("big" + std::to_string(q.shown.choices[place]));
+            EXPECT_EQ((std::pair{tile.left(), tile.top()}),
+                      (std::pair{std::array{840.0f, 2640.0f, 4560.0f, 6360.0f}[place], 4200.0f}))
+                << "key " << q.key << ", place " << place + 1;
+        }
     }
 }
 
@@ -68,7 +91,7 @@ TEST(SequenceQuestions, TilesLeavingTheScreenAreHiddenWhereTheyStoodAndTilesStay
     Picture six = v.game().picture("big6");
     EXPECT_FALSE(six.visible());
     EXPECT_EQ(six.left(), 4560);
-    EXPECT_EQ(six.top(), kChoiceTop);
+    EXPECT_EQ(six.top(), 4200);
     EXPECT_EQ(v.game().picture("big7").left(), 4560) << "from place 1 to place 3";
     EXPECT_EQ(v.game().picture("big3").left(), 840) << "out of its parking";
 
@@ -80,8 +103,8 @@ TEST(SequenceQuestions, TilesLeavingTheScreenAreHiddenWhereTheyStoodAndTilesStay
     ASSERT_EQ(w.onScreen(), 2);
     Picture five = w.game().picture("bigdot5");
     EXPECT_FALSE(five.visible());
-    EXPECT_EQ(five.left(), kQuantityLeft);
-    EXPECT_EQ(five.top(), kQuantityTop);
+    EXPECT_EQ(five.left(), 3480) << "hidden where it stood";
+    EXPECT_EQ(five.top(), 1680);
     EXPECT_FALSE(w.game().picture("big7").visible());
     EXPECT_EQ(w.game().picture("big7").left(), 840);
 }
