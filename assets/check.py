@@ -16,11 +16,12 @@ from PIL import Image
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import tables  # noqa: E402
 from art.pictures import catalogue  # noqa: E402
 from art.writers import TRANSPARENT_INDEX, check_gif  # noqa: E402
 
 PICTURES = os.path.join(HERE, "pictures")
-SOUNDS = ["Chime.wav", "startup.wav", "correct.wav", "Endlvl.wav", "dong.wav", "click.wav"]
+SOUNDS = [row.file for row in tables.cues()]
 
 # What a cue must do to play cleanly; tests/qt/asset_test.cpp holds the same figures.
 RATE = 44100

@@ -11,6 +11,8 @@ from typing import Callable, Optional, Tuple
 
 import cairo
 
+import tables
+
 from . import scenes
 from .kit import (BLUE, BLUE_EDGE, CREAM, CYAN, CYAN_EDGE, GREEN, GREEN_EDGE, GREY,
                   GREY_EDGE, LIGHT_BLUE, LIGHT_BLUE_EDGE, MAGENTA, MAGENTA_EDGE,
@@ -335,11 +337,9 @@ def d_order(ctx, w, h, env):
 
 
 NUMERAL_GIFS = [
-    ("oneimg", 20, 39, "#8E2F17"), ("twoimg", 27, 40, "#1F5BD8"),
-    ("threeimg", 28, 42, "#2C9A3A"), ("fourimg", 32, 41, "#7D7A12"),
-    ("fiveimg", 30, 42, "#F07C00"), ("siximg", 29, 42, "#7B3FC6"),
-    ("sevenimg", 32, 41, "#0E8C8A"), ("eightimg", 29, 42, "#D8262C"),
-    ("nineimg", 30, 41, "#E86A00"), ("tenimg", 55, 41, "#E2509B"),
+    ("oneimg", "#8E2F17"), ("twoimg", "#1F5BD8"), ("threeimg", "#2C9A3A"), ("fourimg", "#7D7A12"),
+    ("fiveimg", "#F07C00"), ("siximg", "#7B3FC6"), ("sevenimg", "#0E8C8A"), ("eightimg", "#D8262C"),
+    ("nineimg", "#E86A00"), ("tenimg", "#E2509B"),
 ]
 
 
@@ -384,97 +384,107 @@ def _scene(fn):
 
 # --- the catalogue ----------------------------------------------------------
 
-def catalogue():
-    P = Picture
+def drawings():
+    """How each catalogue picture is drawn, by name; its size and format come
+    from the catalogue's table."""
+    def P(name, draw, **options):
+        return name, (draw, options)
+
     pics = [
-        P("main.Image1", 591, 534, "bmp", d_menu),
+        P("main.Image1", d_menu),
         # EXIT also stands on the About panel, so its edge stays crisp
-        P("main.Image2", 154, 31, "gif", gif_button(RED, RED_EDGE, "EXIT")),
-        P("main.Image3", 320, 32, "bmp", bar(GREEN, GREEN_EDGE, "Number Matching", (MENU, 120, 192))),
-        P("main.Image4", 320, 32, "bmp", bar(LIGHT_BLUE, LIGHT_BLUE_EDGE, "Numbers Out Of Order",
+        P("main.Image2", gif_button(RED, RED_EDGE, "EXIT")),
+        P("main.Image3", bar(GREEN, GREEN_EDGE, "Number Matching", (MENU, 120, 192))),
+        P("main.Image4", bar(LIGHT_BLUE, LIGHT_BLUE_EDGE, "Numbers Out Of Order",
                                              (MENU, 120, 232))),
-        P("main.Image5", 320, 32, "bmp", bar(ORANGE, ORANGE_EDGE, "Complete The Sequence",
+        P("main.Image5", bar(ORANGE, ORANGE_EDGE, "Complete The Sequence",
                                              (MENU, 120, 272))),
-        P("main.Image6", 154, 31, "gif", gif_button(BLUE, BLUE_EDGE, "About"),
+        P("main.Image6", gif_button(BLUE, BLUE_EDGE, "About"),
           matte=(MENU, 424, 424)),
-        P("main.Image7", 320, 32, "bmp", bar(MAGENTA, MAGENTA_EDGE, "Number Picking",
+        P("main.Image7", bar(MAGENTA, MAGENTA_EDGE, "Number Picking",
                                              (MENU, 120, 312))),
-        P("nummatch.Image1", 591, 534, "bmp", d_match_bg),
-        P("nummatch.Image2", 170, 39, "bmp", bmp_button(RED, RED_EDGE, "Back To Menu")),
+        P("nummatch.Image1", d_match_bg),
+        P("nummatch.Image2", bmp_button(RED, RED_EDGE, "Back To Menu")),
     ]
     for n in range(1, 6):
-        pics.append(P(f"nummatch.big{n}", 97, 87, "bmp",
-                      big_numeral(n, WORDS_LOW[n - 1])))
+        pics.append(P(f"nummatch.big{n}", big_numeral(n, WORDS_LOW[n - 1])))
     for n in range(1, 6):
-        pics.append(P(f"nummatch.dot{n}", 46, 39, "bmp",
-                      dot_tile(dice_squares(n), DICE_SIZE, RED, 1.5, (MATCH, 256, 312))))
+        pics.append(P(f"nummatch.dot{n}", dot_tile(dice_squares(n), DICE_SIZE, RED, 1.5, (MATCH, 256, 312))))
     for n in range(1, 6):
-        pics.append(P(f"nummatch.dot{n}b", 46, 39, "bmp",
-                      dot_tile(LOOSE[n], LOOSE_SIZE, GREEN_EDGE, 1.3, (MATCH, 256, 312))))
+        pics.append(P(f"nummatch.dot{n}b", dot_tile(LOOSE[n], LOOSE_SIZE, GREEN_EDGE, 1.3, (MATCH, 256, 312))))
     pics += [
-        P("nummatch.wrong5", 46, 39, "bmp", lamp("#FFE1D8", "#FF3B2F", "#B3140C")),
-        P("nummatch.question5", 46, 39, "bmp256", lamp("#F4F6F8", "#A4ABB4", "#5D646E", bright=False)),
-        P("nummatch.right5", 46, 39, "bmp", lamp("#E6FFE0", "#3BD65A", "#13852B")),
+        P("nummatch.wrong5", lamp("#FFE1D8", "#FF3B2F", "#B3140C")),
+        P("nummatch.question5", lamp("#F4F6F8", "#A4ABB4", "#5D646E", bright=False)),
+        P("nummatch.right5", lamp("#E6FFE0", "#3BD65A", "#13852B")),
     ]
     for n in range(1, 11):
-        pics.append(P(f"nummatch.{NAMES[n - 1]}b", 46, 39, "bmp256",
-                      small_numeral(n, GREY, GREY_EDGE, digit="#FFFFFF")))
+        pics.append(P(f"nummatch.{NAMES[n - 1]}b", small_numeral(n, GREY, GREY_EDGE, digit="#FFFFFF")))
     for n in range(1, 11):
-        pics.append(P(f"nummatch.{NAMES[n - 1]}a", 46, 39, "bmp",
-                      small_numeral(n, RED, RED_EDGE, digit="#FFFFFF")))
+        pics.append(P(f"nummatch.{NAMES[n - 1]}a", small_numeral(n, RED, RED_EDGE, digit="#FFFFFF")))
     pics += [
-        P("info.Image1", 482, 169, "bmp", outcome_panel(
+        P("info.Image1", outcome_panel(
             "N1", "Say the number sequence by 1s starting anywhere from 1 to 10 and from 10 to 1.",
             21)),
-        P("info.Image2", 154, 31, "bmp", bmp_button(RED, RED_EDGE, "Close")),
-        P("levelup.Image4", 170, 39, "bmp", bmp_button(LIGHT_BLUE, BLUE_EDGE, "Back To Menu")),
-        P("levelup.completepic", 482, 169, "bmp", d_complete),
-        P("levelup.Image2", 170, 39, "bmp", bmp_button(GREEN, GREEN_EDGE, "Next Level")),
-        P("levelup.Image1", 482, 169, "bmp", d_congrats),
-        P("info2.Image1", 579, 137, "bmp", outcome_panel(
+        P("info.Image2", bmp_button(RED, RED_EDGE, "Close")),
+        P("levelup.Image4", bmp_button(LIGHT_BLUE, BLUE_EDGE, "Back To Menu")),
+        P("levelup.completepic", d_complete),
+        P("levelup.Image2", bmp_button(GREEN, GREEN_EDGE, "Next Level")),
+        P("levelup.Image1", d_congrats),
+        P("info2.Image1", outcome_panel(
             "N2", "Recognize, at a glance, and name familiar arrangements of 1 to 5 objects or dots.",
             20)),
-        P("MissingNum.Image15", 103, 183, "gif", _scene(scenes.man)),
+        P("MissingNum.Image15", _scene(scenes.man)),
     ]
-    for (name, w, h, outline), n in zip(NUMERAL_GIFS, range(1, 11)):
-        pics.append(P(f"MissingNum.{name}", w, h, "gif", loose_numeral(n, outline)))
+    for (name, outline), n in zip(NUMERAL_GIFS, range(1, 11)):
+        pics.append(P(f"MissingNum.{name}", loose_numeral(n, outline)))
     pics += [
-        P("MissingNum.Image13", 221, 31, "bmp", bmp_button(CYAN, CYAN_EDGE, "Start Over")),
-        P("MissingNum.Image11", 56, 42, "bmp", d_slot),
+        P("MissingNum.Image13", bmp_button(CYAN, CYAN_EDGE, "Start Over")),
+        P("MissingNum.Image11", d_slot),
     ]
     for n in range(1, 11):
-        pics.append(P(f"MissingNum.answer{n}", 56, 42, "bmp", answer_tile(n)))
+        pics.append(P(f"MissingNum.answer{n}", answer_tile(n)))
     pics += [
-        P("MissingNum.Image12", 221, 31, "bmp", bmp_button(GREEN, GREEN_EDGE, "Check My Answer")),
-        P("MissingNum.order10", 56, 42, "bmp", d_order),
-        P("MissingNum.Image1", 591, 534, "bmp", _scene(scenes.ordering_board)),
-        P("message.Image1", 482, 169, "bmp", d_uhoh),
-        P("Sequence.tryagainimg", 571, 150, "bmp", banner("Try Again!", stars=False)),
-        P("Sequence.correctimg", 571, 150, "bmp", banner("Correct!", stars=True)),
+        P("MissingNum.Image12", bmp_button(GREEN, GREEN_EDGE, "Check My Answer")),
+        P("MissingNum.order10", d_order),
+        P("MissingNum.Image1", _scene(scenes.ordering_board)),
+        P("message.Image1", d_uhoh),
+        P("Sequence.tryagainimg", banner("Try Again!", stars=False)),
+        P("Sequence.correctimg", banner("Correct!", stars=True)),
     ]
     for n in range(1, 11):
-        pics.append(P(f"Sequence.bigdot{n}", 97, 87, "gif", bigdot_tile(n),
+        pics.append(P(f"Sequence.bigdot{n}", bigdot_tile(n),
                       matte=(SUN, 232, 112)))
     for n in range(6, 11):
-        pics.append(P(f"Sequence.big{n}", 97, 87, "bmp",
-                      big_numeral(n, WORDS_HIGH[n - 6])))
+        pics.append(P(f"Sequence.big{n}", big_numeral(n, WORDS_HIGH[n - 6])))
     pics += [
-        P("Sequence.Image1", 591, 534, "bmp", _scene(scenes.sun_background)),
-        P("NumberPicking.Image6", 170, 39, "bmp", bmp_button(GREEN, GREEN_EDGE, "Play Again")),
-        P("NumberPicking.token10", 37, 38, "gif", _scene(scenes.apple), matte=(TREE, 352, 168),
+        P("Sequence.Image1", _scene(scenes.sun_background)),
+        P("NumberPicking.Image6", bmp_button(GREEN, GREEN_EDGE, "Play Again")),
+        P("NumberPicking.token10", _scene(scenes.apple), matte=(TREE, 352, 168),
           threshold=0.4),
-        P("NumberPicking.Image5", 66, 63, "bmp", _scene(scenes.drop_box)),
-        P("NumberPicking.Image3", 320, 129, "gif", _scene(scenes.crate)),
-        P("NumberPicking.Image4", 592, 82, "bmp", d_picking_ground),
-        P("NumberPicking.small10", 46, 39, "bmp", small_numeral(10, RED, RED_EDGE)),
-        P("NumberPicking.small1", 46, 39, "bmp", small_numeral(1, RED, RED_EDGE)),
-        P("NumberPicking.Image1", 591, 534, "bmp", _scene(scenes.tree_scene)),
-        P("About.Image1", 449, 406, "bmp", _scene(scenes.about_panel)),
-        P("info3.Image1", 571, 150, "bmp", outcome_panel(
+        P("NumberPicking.Image5", _scene(scenes.drop_box)),
+        P("NumberPicking.Image3", _scene(scenes.crate)),
+        P("NumberPicking.Image4", d_picking_ground),
+        P("NumberPicking.small10", small_numeral(10, RED, RED_EDGE)),
+        P("NumberPicking.small1", small_numeral(1, RED, RED_EDGE)),
+        P("NumberPicking.Image1", _scene(scenes.tree_scene)),
+        P("About.Image1", _scene(scenes.about_panel)),
+        P("info3.Image1", outcome_panel(
             "N3", "Relate a numeral, 1 to 10, to its respective quantity.", 22)),
-        P("numpickresult.Image1", 482, 169, "bmp", d_plain_panel),
+        P("numpickresult.Image1", d_plain_panel),
     ]
-    return pics
+    return dict(pics)
+
+
+def catalogue():
+    """Every picture of the catalogue's table, in its order, with its drawing."""
+    drawn = drawings()
+    rows = tables.pictures()
+    listed = {row.name for row in rows}
+    if listed != set(drawn):
+        raise ValueError(f"catalogue/pictures.tsv and drawings() disagree: "
+                         f"{sorted(listed ^ set(drawn))}")
+    return [Picture(row.name, row.width, row.height, row.format, drawn[row.name][0],
+                    **drawn[row.name][1]) for row in rows]
 
 
 ICON = Picture("main.Icon", 48, 48, "png", _scene(scenes.icon))
