@@ -8,14 +8,11 @@
 #   tests/monkey/long.sh                       # the whole run
 #   tests/monkey/long.sh --events 5000 --trace 17   # replay a failing seed
 #
-# TALLOWBY_SANITIZE_BUILD chooses the build folder (default build-sanitize).
+# The sanitizer build is the "sanitize" preset's, in build-sanitize/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-build=${TALLOWBY_SANITIZE_BUILD:-$top/build-sanitize}
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++ -DTALLOWBY_WERROR=ON \
-    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
+build=$top/build-sanitize
+(cd "$top" && cmake --preset sanitize >/dev/null)
 cmake --build "$build" --target tallowby_monkey
 [ $# -gt 0 ] || set -- --events 200000 1-5
 exec "$build/tests/monkey/tallowby_monkey" "$@"
