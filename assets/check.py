@@ -4,7 +4,8 @@
 GIFs are parsed byte by byte (colour table of 256, transparent index 255),
 since image libraries hide exactly the details that the game relies on.
 The cues are checked for what is heard: no click anywhere, matching loudness,
-and the trailing silence the sound backend eats into.
+and the trailing silence the sound backend eats into; the spoken phrases
+likewise, by voice_check.py.
 """
 import os
 import sys
@@ -19,6 +20,7 @@ sys.path.insert(0, HERE)
 import tables  # noqa: E402
 from art.pictures import catalogue  # noqa: E402
 from art.writers import TRANSPARENT_INDEX, check_gif  # noqa: E402
+from voice_check import check_voice  # noqa: E402
 
 PICTURES = os.path.join(HERE, "pictures")
 SOUNDS = [row.file for row in tables.cues()]
@@ -179,7 +181,11 @@ def main():
     faults, _ = check_sounds(os.path.join(HERE, "sounds"))
     if faults:
         fail("; ".join(faults))
-    print(f"check: {len(pics)} pictures, the icon and {len(SOUNDS)} sounds are in order")
+    faults, phrases = check_voice()
+    if faults:
+        fail("; ".join(faults))
+    print(f"check: {len(pics)} pictures, the icon, {len(SOUNDS)} sounds and {len(phrases)} phrases"
+          " are in order")
 
 
 if __name__ == "__main__":
