@@ -15,9 +15,11 @@ set(TALLOWBY_APP_ID example.tallowby.tallowby)
 target_compile_definitions(tallowby PRIVATE TALLOWBY_APP_ID="${TALLOWBY_APP_ID}")
 set(TALLOWBY_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/tallowby)
 
-# The game reads its cues from the folder that holds the program file.
+# The game reads its cues from the folder that holds the program file, and
+# its spoken phrases from voice/ in that folder.
 install(TARGETS tallowby RUNTIME DESTINATION ${TALLOWBY_INSTALL_DIR})
 install(FILES ${TALLOWBY_CUE_FILES} DESTINATION ${TALLOWBY_INSTALL_DIR})
+install(FILES ${TALLOWBY_PHRASE_FILES} DESTINATION ${TALLOWBY_INSTALL_DIR}/voice)
 
 # The link on the PATH is made here and installed like a file, so that the
 # install manifest lists it and removing the listed files leaves nothing.

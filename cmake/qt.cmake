@@ -46,6 +46,7 @@ foreach(cue ${TALLOWBY_CUES})
 endforeach()
 add_custom_target(tallowby_cues ALL DEPENDS ${TALLOWBY_CUE_COPIES})
 add_dependencies(tallowby tallowby_cues)
+include(cmake/voice.cmake)
 
 # The install tree and the Debian package.
 include(cmake/install.cmake)

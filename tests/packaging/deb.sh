@@ -3,11 +3,12 @@
 # The Debian package as a packager and a desktop see it: built by CPack,
 # depending on what the program opens at run time as well as on what it links,
 # clean for lintian, its desktop data valid where it is installed, and the
-# installed program starting from its link with its cues found beside it.
-# Usage: deb.sh BUILD_DIR QT_PLUGIN_DIR
+# installed program starting from its link with its cues found beside it, and
+# the program, its cues and its spoken phrases small enough to install anywhere.
+# Usage: deb.sh BUILD_DIR QT_PLUGIN_DIR SOURCE_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$1 plugins=$2
+build=$1 plugins=$2 source=$3
 id=example.tallowby.tallowby
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,6 +38,15 @@ root=$work/root
 dpkg-deb --extract "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate-tree --no-net "$root"
+
+# Every phrase of the table beside the program, and the program's folder
+# under 10 MB.
+phrases=$(grep -c '^[a-z0-9-]*\.wav'$'\t' "$source/assets/phrases.tsv")
+[ "$(find "$root/usr/lib/tallowby/voice" -name '*.wav' | wc -l)" = "$phrases" ] ||
+    fail "the package does not hold the table's $phrases phrases"
+size=$(du -sb "$root/usr/lib/tallowby" | cut -f1)
+echo "program, cues and phrases: $size bytes"
+[ "$size" -lt 10000000 ] || fail "the program's folder is $size bytes, over 10 MB"
 
 # The game reads its cues only once it has an audio output to play them on.
 export TALLOWBY_OPENED=$work/opened.log TALLOWBY_ROOT=$root

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a DESTDIR: the program and its six cues in a folder of
-# their own, a link on the PATH, the desktop's files where the desktop looks
-# for them and nothing anywhere else; the manifest lists every file, so
+# their own, with the spoken phrases in voice/ inside it, a link on the PATH,
+# the desktop's files where the desktop looks for them and nothing anywhere else; the manifest lists every file, so
 # removing what it lists leaves only empty folders.
-# Usage: install_tree.sh BUILD_DIR
+# Usage: install_tree.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$1
+build=$1 source=$2
 id=example.tallowby.tallowby
 cues=$(awk -F'\t' '!/^#/ && NF {print $2}' "$(dirname "$0")/../../assets/catalogue/cues.tsv")
 work=$(mktemp -d)
@@ -30,7 +30,12 @@ dir=$(dirname "$program")
 for cue in $cues; do
     [ -f "$dir/$cue" ] || fail "cue $cue is not beside the program"
 done
-[ "$(find "$dir" -mindepth 1 | wc -l)" = 7 ] || fail "more than the program and its cues in $dir"
+[ "$(find "$dir" -mindepth 1 -maxdepth 1 | wc -l)" = 8 ] || fail "more than the program, its cues and voice/ in $dir"
+# Every phrase the table names, and nothing else.
+phrases=$(sed -n 's/^\([a-z0-9-]*\.wav\)\t.*/\1/p' "$source/assets/phrases.tsv" | sort)
+[ -n "$phrases" ] || fail "no phrases in the table"
+[ "$(cd "$dir/voice" && find . -type f -printf '%P\n' | sort)" = "$phrases" ] ||
+    fail "voice/ does not hold exactly the table's phrases"
 
 link=$root/bin/tallowby
 [ -L "$link" ] || fail "bin/tallowby is not a link"
