@@ -12,7 +12,7 @@ alone must be heard as exactly itself by a recogniser that knows only the ten
 listens. Over the whole table, with the full language model, the word error
 rate must stay at or under 15 %.
 
-Run: /usr/bin/python3 voice_test.py [-v] [Files|Intelligibility]
+Run: /usr/bin/python3 voice_test.py [-v] [WordErrorsTest FilesTest IntelligibilityTest]
 """
 import os
 import subprocess
