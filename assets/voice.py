@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Speak every phrase of phrases.tsv into assets/voice/, one WAV file a line.
+"""Speak every phrase of catalogue/phrases.tsv into assets/voice/, one WAV file a line.
 
 The voice is Festival's cmu_us_slt_arctic_hts, a little slower than adult
 pace for children who are still learning the words. Each phrase is then made
@@ -28,7 +28,7 @@ from sounds import FADE, TAIL, TARGET_RMS_DB
 
 RATE = 22050
 HERE = os.path.dirname(os.path.abspath(__file__))
-TABLE = os.path.join(HERE, "phrases.tsv")
+TABLE = os.path.join(HERE, "catalogue", "phrases.tsv")
 OUT = os.path.join(HERE, "voice")
 RECORDINGS = os.path.join(HERE, "recordings")
 

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Check the spoken phrases in voice/ against phrases.tsv, as they will play.
+"""Check the spoken phrases in voice/ against catalogue/phrases.tsv, as they will play.
 
 Used by check.py after every render, and by the voice test in CI, so that a
 file replaced by hand (a human recording, say) is held to the same figures:
@@ -57,7 +57,7 @@ def fade_excess(x, rate):
     return worst
 
 
-def check_voice(folder=os.path.join(HERE, "voice"), table=os.path.join(HERE, "phrases.tsv"),
+def check_voice(folder=os.path.join(HERE, "voice"), table=os.path.join(HERE, "catalogue", "phrases.tsv"),
                 cues=os.path.join(HERE, "sounds")):
     """Returns the faults of the phrase files and a line of figures per phrase."""
     faults, figures, loudness = [], [], {}

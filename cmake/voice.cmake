@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The spoken phrases lie in voice/ beside the program, in the build tree as in
-# the install tree: exactly the files that assets/phrases.tsv names.
-set(TALLOWBY_PHRASE_TABLE ${CMAKE_CURRENT_SOURCE_DIR}/assets/phrases.tsv)
+# the install tree: exactly the files that assets/catalogue/phrases.tsv names.
+set(TALLOWBY_PHRASE_TABLE ${CMAKE_CURRENT_SOURCE_DIR}/assets/catalogue/phrases.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TALLOWBY_PHRASE_TABLE})
 file(STRINGS ${TALLOWBY_PHRASE_TABLE} tallowby_phrase_lines REGEX "^[a-z0-9][a-z0-9-]*\\.wav\t")
 set(TALLOWBY_PHRASE_FILES)

@@ -41,7 +41,7 @@ appstreamcli validate-tree --no-net "$root"
 
 # Every phrase of the table beside the program, and the program's folder
 # under 10 MB.
-phrases=$(grep -c '^[a-z0-9-]*\.wav'$'\t' "$source/assets/phrases.tsv")
+phrases=$(grep -c '^[a-z0-9-]*\.wav'$'\t' "$source/assets/catalogue/phrases.tsv")
 [ "$(find "$root/usr/lib/tallowby/voice" -name '*.wav' | wc -l)" = "$phrases" ] ||
     fail "the package does not hold the table's $phrases phrases"
 size=$(du -sb "$root/usr/lib/tallowby" | cut -f1)

@@ -32,7 +32,7 @@ for cue in $cues; do
 done
 [ "$(find "$dir" -mindepth 1 -maxdepth 1 | wc -l)" = 8 ] || fail "more than the program, its cues and voice/ in $dir"
 # Every phrase the table names, and nothing else.
-phrases=$(sed -n 's/^\([a-z0-9-]*\.wav\)\t.*/\1/p' "$source/assets/phrases.tsv" | sort)
+phrases=$(sed -n 's/^\([a-z0-9-]*\.wav\)\t.*/\1/p' "$source/assets/catalogue/phrases.tsv" | sort)
 [ -n "$phrases" ] || fail "no phrases in the table"
 [ "$(cd "$dir/voice" && find . -type f -printf '%P\n' | sort)" = "$phrases" ] ||
     fail "voice/ does not hold exactly the table's phrases"

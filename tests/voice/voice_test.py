@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The spoken phrases as a child's ear meets them, in CI.
 
-The files: every line of assets/phrases.tsv has its WAV in assets/voice/, in
+The files: every line of assets/catalogue/phrases.tsv has its WAV in assets/voice/, in
 the format, loudness, lead-in and trailing silence that assets/check.py holds
 them to after a render; a file replaced by hand is held to the same.
 
