@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "invariants.h"
 
+#include "activities/registry.h"
 #include "app/forms/number_text.h"
 
 #include <algorithm>
@@ -150,18 +151,13 @@ void numberPicking(Report& r, const View& v) {
 std::vector<std::string> brokenInvariants(const Forms& app) {
     Report r;
     engine(r, app);
-    const struct {
-        const char* window;
-        void (*rules)(Report&, const View&);
-    } windows[] = {
-        {"main", menu},
-        {"nummatch", numberMatching},
-        {"MissingNum", numbersOutOfOrder},
-        {"Sequence", completeTheSequence},
-        {"NumberPicking", numberPicking},
-    };
-    for (const auto& w : windows)
-        if (const Form* f = app.find(w.window)) w.rules(r, View(*f));
+    if (const Form* f = app.find("main")) menu(r, View(*f));
+    // Each activity's rules, in the order of the activities' registry.
+    using Rules = void (*)(Report&, const View&);
+    constexpr Rules kActivityRules[] = {numberMatching, numbersOutOfOrder, completeTheSequence, numberPicking};
+    if (activities().size() != std::size(kActivityRules)) r.broken("an activity has no rules for the monkey");
+    for (std::size_t i = 0; i < std::size(kActivityRules) && i < activities().size(); ++i)
+        if (const Form* f = app.find(activities()[i].window)) kActivityRules[i](r, View(*f));
     return r.take();
 }
 
