@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs x_monkey on a screen of its own (Xvfb, 1280 x 1024, or X_MONKEY_SCREEN)
+# under the openbox window manager, in a fresh home and runtime folder.
+#
+#   x_monkey.sh PATH/TO/x_monkey [--actions N] [--trace] SEEDS -- PROGRAM [ARGS...]
+#
+# A program built with AddressSanitizer reports its leaks at its end; what
+# the system libraries leave there is theirs, and lsan_system.supp keeps it
+# off standard error, so anything printed there is ours.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+monkey=$(realpath "$1")
+shift
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+mkdir -m 700 "$out/home" "$out/runtime"
+export HOME=$out/home XDG_RUNTIME_DIR=$out/runtime
+export QT_QPA_PLATFORM=xcb
+# Nothing may open a real browser.
+export BROWSER=true
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$here/lsan_system.supp:print_suppressions=0
+export X_MONKEY_OPENBOX=$out/openbox.xml
+export X_MONKEY_REPLAY="bash $here/x_monkey.sh $monkey"
+# Openbox slides a window to and from its icon; the player would aim at a
+# window on its way. The rest of its settings are its defaults.
+cat >"$out/openbox.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><animateIconify>no</animateIconify></theme>
+</openbox_config>
+XML
+exec xvfb-run -a -s "-screen 0 ${X_MONKEY_SCREEN:-1280x1024}x24" bash -c '
+    openbox --sm-disable --config-file "$X_MONKEY_OPENBOX" >/dev/null 2>&1 &
+    wm=$!
+    trap "kill $wm 2>/dev/null || true" EXIT
+    for _ in $(seq 1 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    wmctrl -m >/dev/null 2>&1 || { echo "x_monkey.sh: the window manager did not start" >&2; exit 2; }
+    "$@"' x_monkey "$monkey" "$@"
