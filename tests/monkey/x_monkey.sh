@@ -31,10 +31,24 @@ cat >"$out/openbox.xml" <<'XML'
   <theme><animateIconify>no</animateIconify></theme>
 </openbox_config>
 XML
-exec xvfb-run -a -s "-screen 0 ${X_MONKEY_SCREEN:-1280x1024}x24" bash -c '
-    openbox --sm-disable --config-file "$X_MONKEY_OPENBOX" >/dev/null 2>&1 &
+# A screen number another run took at the same moment fails at once; then
+# the screen is made again, on another number.
+for attempt in 1 2 3; do
+    set +e
+    xvfb-run -a -s "-screen 0 ${X_MONKEY_SCREEN:-1280x1024}x24" bash -c '
+    openbox --sm-disable --config-file "$X_MONKEY_OPENBOX" >"$X_MONKEY_OPENBOX.log" 2>&1 &
     wm=$!
     trap "kill $wm 2>/dev/null || true" EXIT
     for _ in $(seq 1 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-    wmctrl -m >/dev/null 2>&1 || { echo "x_monkey.sh: the window manager did not start" >&2; exit 2; }
+    wmctrl -m >/dev/null 2>&1 || {
+        echo "x_monkey.sh: the window manager did not start on $DISPLAY:" >&2
+        cat "$X_MONKEY_OPENBOX.log" >&2
+        exit 75
+    }
     "$@"' x_monkey "$monkey" "$@"
+    status=$?
+    set -e
+    [ $status -eq 75 ] || exit $status
+    sleep $attempt
+done
+exit 2
