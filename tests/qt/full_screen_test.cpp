@@ -95,6 +95,8 @@ class FullScreenTest : public QObject {
 
   private slots:
     void initTestCase() { finger = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen); }
+    // The test owns the device it made.
+    void cleanupTestCase() { delete finger; }
 
     void init() {
         platform = std::make_unique<testing::RecordingPlatform>();
