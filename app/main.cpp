@@ -39,6 +39,8 @@ int main(int argc, char* argv[]) {
     // The one switch: every window full screen from the start. Anything
     // else on the command line is left alone, as it always was.
     if (QApplication::arguments().contains(QStringLiteral("--full-screen"))) frontEnd.setFullScreen(true);
+    // The menu's button does what F11 does.
+    platform.onToggleFullScreen([&frontEnd] { frontEnd.toggleFullScreen(); });
 
     forms.start("main");
     // The menu first, the sounds once someone reaches for it.

@@ -18,6 +18,9 @@ FormDef table() {
         timer("movetimer3", 1),
         timer("movetimer2", 1),
         timer("movetimer", 1),
+        // Added to the game's menu: full screen for a child or a teacher
+        // who does not know F11. In the free bottom-left corner.
+        picture("FullScreen", 240, 6375, 540, 540, "main.FullScreen"),
         picture("Image7", 1800, 4680, 4800, 480, "main.Image7"),
         picture("Image6", 6360, 6360, 2310, 465, "main.Image6"),
         picture("Image5", 1800, 4080, 4800, 480, "main.Image5"),
@@ -56,6 +59,10 @@ void main_Image6_Click(Forms& app) {
 }
 void main_Label1_Click(Forms& app) {
     app.show("info");
+}
+
+void main_FullScreen_Click(Forms& app) {
+    app.toggleFullScreen();
 }
 
 void main_Image2_Click(Forms& app) {
@@ -97,6 +104,7 @@ FormDef main_definition() {
     f.onClick("Image6", main_Image6_Click);
     f.onClick("Label1", main_Label1_Click);
     f.onClick("Image2", main_Image2_Click);
+    f.onClick("FullScreen", main_FullScreen_Click);
     return f;
 }
 

@@ -85,6 +85,8 @@ class Forms {
     void pointerPress(const std::string& form, int button, bool shift, float x, float y);
     void pointerMove(const std::string& form, int buttons, bool shift, float x, float y);
     void pointerRelease(const std::string& form, int button, bool shift, float x, float y);
+    // The buttons the toolkit says are down as a press arrives.
+    void pointerButtonsDown(int buttons);
     void closeBox(const std::string& form);
     void activated(const std::string& form); // the user brought a window forward
     void timerFired(TimerKey key);
@@ -99,6 +101,7 @@ class Forms {
     // Services for handlers.
     void playCue(std::string_view fileName);
     void openAddress(const std::string& window, const std::string& address);
+    void toggleFullScreen() { platform_.toggleFullScreen(); }
     float randomFraction() { return platform_.randomFraction(); }
     // Strict reading; a non-number is a caller fault, recorded, read as 0.
     double readStrict(std::string_view text);

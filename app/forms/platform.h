@@ -18,6 +18,8 @@ class Platform {
     virtual float randomFraction() = 0;
     // The folder that holds the program file.
     virtual std::string programDirectory() = 0;
+    // Every window of the game between windowed and full screen, for this run.
+    virtual void toggleFullScreen() = 0;
 };
 
 // The program's one random generator: a fixed start, never reseeded, so every

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -34,6 +35,11 @@ class QtPlatform : public QObject, public Platform {
 
     void playSound(const std::string& path) override;
     void openAddress(const std::string& window, const std::string& address) override;
+    // The front end does the switching; the program tells the platform how.
+    void toggleFullScreen() override {
+        if (fullScreenToggle_) fullScreenToggle_();
+    }
+    void onToggleFullScreen(std::function<void()> toggle) { fullScreenToggle_ = std::move(toggle); }
     float randomFraction() override { return random_.next(); }
     std::string programDirectory() override;
 
@@ -48,6 +54,7 @@ class QtPlatform : public QObject, public Platform {
     RandomSource random_;
     std::map<QString, QSoundEffect*> effects_; // owned as QObject children; nullptr: silent
     QSoundEffect* playing_ = nullptr;
+    std::function<void()> fullScreenToggle_;
 };
 
 // Whether a file is a whole WAV file: RIFF and WAVE, a format chunk, and all

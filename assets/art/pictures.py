@@ -128,6 +128,26 @@ def gif_button(face, edge, label):
     return draw
 
 
+def d_full_screen(ctx, w, h, env):
+    """The menu's full-screen button: four white arrows pointing out to the
+    corners, the sign a child has seen on video players."""
+    tile(ctx, 0, 0, w, h, BLUE, BLUE_EDGE, 8)
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.set_line_width(2.6)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    m, arm = 7.5, 6.5  # margin to the corner, length of an arrowhead's side
+    for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+        cx = m if sx > 0 else w - m
+        cy = m if sy > 0 else h - m
+        ctx.move_to(cx, cy + sy * arm)
+        ctx.line_to(cx, cy)
+        ctx.line_to(cx + sx * arm, cy)
+        ctx.move_to(cx, cy)
+        ctx.line_to(cx + sx * arm * 0.9, cy + sy * arm * 0.9)
+        ctx.stroke()
+
+
 def bmp_button(face, edge, label):
     # Opaque buttons stand on many different grounds, so their corners take
     # the edge colour and read as part of the button wherever it is.
@@ -399,6 +419,7 @@ def drawings():
                                              (MENU, 120, 232))),
         P("main.Image5", bar(ORANGE, ORANGE_EDGE, "Complete The Sequence",
                                              (MENU, 120, 272))),
+        P("main.FullScreen", d_full_screen, matte=(MENU, 16, 425)),
         P("main.Image6", gif_button(BLUE, BLUE_EDGE, "About"),
           matte=(MENU, 424, 424)),
         P("main.Image7", bar(MAGENTA, MAGENTA_EDGE, "Number Picking",

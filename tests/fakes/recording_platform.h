@@ -28,11 +28,13 @@ class RecordingPlatform : public Platform {
         return generator.next();
     }
     std::string programDirectory() override { return "/opt/tallowby"; }
+    void toggleFullScreen() override { ++fullScreenToggles; }
 
     std::vector<std::string> sounds; // full paths, in the order played
     std::vector<std::pair<std::string, std::string>> addresses;
     std::deque<float> scripted;
     int randomDraws = 0;
+    int fullScreenToggles = 0;
     RandomSource generator;
 };
 

@@ -197,5 +197,21 @@ TEST_F(Menu, ATouchOfAClosedMenuLoadsItAfresh) {
     EXPECT_EQ(menu.picture("Image3").top(), 2880);
 }
 
+// The full-screen button asks for full screen, by mouse or by keys, and
+// changes nothing else: no cue, no window, no slide.
+TEST_F(Menu, TheFullScreenButtonSwitchesFullScreenAndNothingElse) {
+    h.click("main", "FullScreen");
+    EXPECT_EQ(h.platform.fullScreenToggles, 1);
+    h.key("main", Key::Tab); // the first key only shows the focus
+    for (int step = 0; step < 16 && h.keyboard.focus(menu()).widget != menu().indexOf("FullScreen"); ++step)
+        h.key("main", Key::Tab);
+    h.key("main", Key::Enter);
+    EXPECT_EQ(h.platform.fullScreenToggles, 2);
+    EXPECT_TRUE(h.cues().empty());
+    EXPECT_EQ(h.app.visibleFrontToBack(), Names{"main"});
+    EXPECT_EQ(countdown(), "8");
+    EXPECT_EQ(h.clock.runningCount(), 0);
+}
+
 } // namespace
 } // namespace tallowby::testing
