@@ -91,8 +91,9 @@ struct Screens {
     }
 };
 
-void SlideTickRepainted(benchmark::State& state) {
-    Screens s;
+// One tick of the menu's slide and its repaint; the 71st also opens Number
+// Matching, which is closed again untimed.
+void slideTicks(benchmark::State& state, Screens& s) {
     s.click("main", "Image3");
     for (auto _ : state) {
         s.clock.advance(kFastestTickMs);
@@ -106,6 +107,11 @@ void SlideTickRepainted(benchmark::State& state) {
         }
     }
 }
+
+void SlideTickRepainted(benchmark::State& state) {
+    Screens s;
+    slideTicks(state, s);
+}
 BENCHMARK(SlideTickRepainted);
 
 // The same full screen: the menu scaled to the screen, the bar's old and new
@@ -113,18 +119,7 @@ BENCHMARK(SlideTickRepainted);
 void SlideTickRepaintedFullScreen(benchmark::State& state) {
     Screens s(true);
     state.SetLabel(std::to_string(s.window("main").width()) + "x" + std::to_string(s.window("main").height()));
-    s.click("main", "Image3");
-    for (auto _ : state) {
-        s.clock.advance(kFastestTickMs);
-        s.paintNext();
-        if (s.forms.isLoaded("nummatch")) {
-            state.PauseTiming();
-            s.forms.unload("nummatch");
-            s.tidy();
-            s.click("main", "Image3");
-            state.ResumeTiming();
-        }
-    }
+    slideTicks(state, s);
 }
 BENCHMARK(SlideTickRepaintedFullScreen);
 
