@@ -3,6 +3,7 @@
 // (its close box, or the last banner closing it), and the pointer then
 // travels, button still down, over a numeral of the ordering board or an
 // apple of the tree behind it: nothing that was not pressed may follow.
+// Or the window stays, and never hears its button come up.
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,23 @@ TEST(APressOutlivingItsWindow, MovesNothingThatWasNotPressed) {
         // A press on the picture itself drags it as ever.
         h.drag(t.window, t.picture, t.toLeft, t.toTop);
         EXPECT_NE(cornerOf(h, t), home);
+        EXPECT_TRUE(h.app.faults().empty());
+    }
+}
+
+// The window stays this time: minimised with the button down, it never
+// hears the release, which the window system gives to another window. The
+// next press comes with the buttons that are really down (the left alone);
+// a click on a menu bar must open its activity as ever.
+TEST(AReleaseNoWindowHeard, LeavesNothingHeld) {
+    for (const int button : {kLeft, kRight, kMiddle}) {
+        SCOPED_TRACE(button);
+        Harness h;
+        const auto [x, y] = h.reachablePoint("main", "Image6");
+        h.press("main", x, y, button);
+        h.app.pointerButtonsDown(kLeft);
+        h.openActivity("nummatch");
+        EXPECT_FALSE(h.app.isLoaded("About")) << "the press that was left behind clicked nothing";
         EXPECT_TRUE(h.app.faults().empty());
     }
 }

@@ -218,8 +218,9 @@ void Forms::deliverMouse(Form& f, int index, MouseHandler WidgetDef::*event, int
 void Forms::pointerPress(const std::string& name, int button, bool shift, float x, float y) {
     dispatch([&] {
         Form* f = find(name);
-        // A button pressed again was let go where no window of ours heard it.
-        if (capture_ && orphaned() && (capture_->buttons & button)) capture_.reset();
+        // A button pressed again was let go where no window of ours heard it:
+        // its window had gone, or was minimised under the held button.
+        if (capture_ && (capture_->buttons & button)) capture_.reset();
         if (capture_) {
             // Another button while one is held: the pressed widget keeps the pointer.
             capture_->buttons |= button;
@@ -277,6 +278,18 @@ void Forms::pointerRelease(const std::string& name, int button, bool shift, floa
         const WidgetState& s = f->widgets_[target.widget];
         if (s.def->click) s.def->click(*this);
     });
+}
+
+// A held button that is up now came up where no window of ours heard it:
+// its window was minimised or hidden under the pointer, and the window
+// system gave the release elsewhere. Without this the pressed widget would
+// keep the pointer for ever, and no click would reach anything again. Its
+// widget hears no release, as when its window has gone, and no click follows.
+void Forms::pointerButtonsDown(int buttons) {
+    if (!capture_ || !(capture_->buttons & ~buttons)) return;
+    if (clickTarget_ && !(buttons & kLeft)) clickTarget_.reset();
+    capture_->buttons &= buttons;
+    if (capture_->buttons == 0) capture_.reset();
 }
 
 void Forms::closeBox(const std::string& name) {
