@@ -87,8 +87,6 @@ class Forms {
     void pointerRelease(const std::string& form, int button, bool shift, float x, float y);
     // The buttons the toolkit says are down as a press arrives.
     void pointerButtonsDown(int buttons);
-    // The buttons the toolkit says are down as a press arrives.
-    void pointerButtonsDown(int buttons);
     void closeBox(const std::string& form);
     void activated(const std::string& form); // the user brought a window forward
     void timerFired(TimerKey key);
