@@ -181,12 +181,13 @@ CUES = {
 }
 
 
-def write_wav(path, y):
+def write_wav(path, y, rate=RATE):
+    """Float samples in [-1, 1] as a 16-bit mono WAV file."""
     pcm = np.clip(np.rint(y * 32767), -32768, 32767).astype("<i2")
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
-        w.setframerate(RATE)
+        w.setframerate(rate)
         w.writeframes(pcm.tobytes())
 
 

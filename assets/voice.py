@@ -19,12 +19,11 @@ import re
 import subprocess
 import sys
 import tempfile
-import wave
 from concurrent.futures import ThreadPoolExecutor
 
 import numpy as np
 
-from sounds import FADE, TAIL, TARGET_RMS_DB
+from sounds import FADE, TAIL, TARGET_RMS_DB, write_wav
 
 RATE = 22050
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -136,20 +135,11 @@ def finish(y):
     return np.concatenate([x, np.zeros(int(TAIL * RATE))])
 
 
-def write_wav(path, y):
-    pcm = np.clip(np.rint(y * 32767), -32768, 32767).astype("<i2")
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(pcm.tobytes())
-
-
 def render(phrase, folder):
     name, text = phrase
     recording = os.path.join(RECORDINGS, name)
     y = resampled(recording) if os.path.exists(recording) else synthesise(text, folder, name)
-    write_wav(os.path.join(OUT, name), finish(y))
+    write_wav(os.path.join(OUT, name), finish(y), RATE)
 
 
 def main():
