@@ -394,7 +394,11 @@ void FormWindow::forward(Pointer kind, const QPointF& at, int button, int button
 void FormWindow::mousePressEvent(QMouseEvent* event) {
     if (fromFinger(event)) return;
     // A press on the border reaches nothing, not even the keyboard's hold.
-    if (!fullScreen_ || QRectF(contentRect()).contains(event->position())) keyboard_.mouseUsed();
+    if (!fullScreen_ || QRectF(contentRect()).contains(event->position())) {
+        keyboard_.mouseUsed();
+        // A button let go while its window was minimised is up by now.
+        forms_.pointerButtonsDown(buttonMask(event->buttons()));
+    }
     if (!form_) return; // letting a held picture go may have closed this window
     forward(Pointer::Press, event->position(), buttonMask(event->button()), 0,
             event->modifiers() & Qt::ShiftModifier);

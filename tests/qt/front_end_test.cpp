@@ -254,6 +254,35 @@ class FrontEndTest : public QObject {
         QVERIFY(screens.window("nummatch")->isVisible());
     }
 
+    // The menu minimised with a button down: the window system gives the
+    // release to another window, and the menu never hears it. The next
+    // click on a bar must still open its activity.
+    void aButtonLetGoWhileItsWindowWasMinimisedHoldsNothing() {
+        for (const Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            QtPlatform real;
+            QtTimerClock realClock;
+            Forms game(real, realClock);
+            realClock.attach(game);
+            defineAllWindows(game);
+            FrontEnd screens(game);
+            game.start("main");
+            FormWindow* menu = screens.window("main");
+            auto send = [menu](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons down) {
+                QMouseEvent e(type, QPointF(at), menu->mapToGlobal(QPointF(at)), button, down, Qt::NoModifier);
+                QApplication::sendEvent(menu, &e);
+            };
+            const Rect about = game.form("main").widgets()[game.form("main").indexOf("Image6")].rect;
+            send(QEvent::MouseButtonPress, FormWindow::pixels(about).center(), held, held);
+            const Rect bar = game.form("main").widgets()[game.form("main").indexOf("Image3")].rect;
+            const QPoint at = FormWindow::pixels(bar).center();
+            send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+            send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+            QTRY_VERIFY2_WITH_TIMEOUT(game.isLoaded("nummatch"), qPrintable(QString::number(held)), 5000);
+            QVERIFY(!game.isLoaded("About"));
+        }
+    }
+
     void aMissingSoundFileIsSilentAndReturnsAtOnce() {
         QtPlatform real;
         QElapsedTimer t;
