@@ -71,6 +71,7 @@ constexpr double kAnswerMs = 1000;     // the ping's answer
 constexpr double kBarToFrontMs = 2000; // a bar's click to its window in front
 constexpr double kStartMs = 30000;     // a start to the menu (a sanitized start is slow)
 constexpr double kEndMs = 20000;       // no window left to the end (the leak check runs then)
+constexpr double kMayEndMs = 10000;    // an action that may end the program, to its end
 constexpr int kTwips = 15;
 
 const std::string kMenu = "Tallowby - MATH - Numbers 1-10";
@@ -596,6 +597,7 @@ class Player {
         else if (pick < 895) raise(r);
         else if (pick < 994) pause(r);
         else exitOnPurpose();
+        if (mayEnd_) lastMayEnd_ = Clock::now();
         // A short breath, as between a child's movements.
         sleepMs(static_cast<double>(r[7] % 20));
         check();
@@ -604,6 +606,7 @@ class Player {
     void start() {
         releaseAll();
         mayEnd_ = false;
+        lastMayEnd_.reset();
         program_.start();
         ++figures_.starts;
         known_.clear();
@@ -615,7 +618,7 @@ class Player {
             if (!program_.running()) fail("the program ended (" + program_.ending() + ") before its menu showed");
             const std::vector<Win> ws = windows();
             if (const Win* menu = find(ws, kMenu); menu && !menu->iconic) break;
-            if (msSince(begin) > kStartMs) fail("no menu " + std::to_string(kStartMs / 1000) + " s after the start");
+            if (msSince(begin) > kStartMs) fail("no menu " + std::to_string(static_cast<int>(kStartMs / 1000)) + " s after the start");
             sleepMs(20);
         }
         check();
@@ -817,7 +820,12 @@ class Player {
         const auto clicked = Clock::now();
         while (program_.running()) {
             printedNothing();
-            if (msSince(clicked) > kEndMs) fail("still running " + std::to_string(kEndMs / 1000) + " s after EXIT");
+            if (msSince(clicked) > kEndMs) {
+                std::string left;
+                for (const Win& w : windows()) left += " \"" + w.title + "\"";
+                fail("still running " + std::to_string(static_cast<int>(kEndMs / 1000)) + " s after EXIT; windows:" +
+                     (left.empty() ? " none" : left));
+            }
             sleepMs(10);
         }
         mayEnd_ = true;
@@ -844,12 +852,16 @@ class Player {
         if (!text.empty()) fail("the program printed " + text);
     }
 
+    // Whether an action of the last few seconds may have ended the program:
+    // it ends a little after, once its last window has gone.
+    bool mayHaveEnded() const { return lastMayEnd_ && msSince(*lastMayEnd_) < kMayEndMs; }
+
     // The program has ended: was it allowed to, and did it end well?
     void ended() {
         sleepMs(20); // its last words
         printedNothing();
         const std::string how = program_.ending();
-        if (!mayEnd_) fail("the program ended (" + how + ") after an action that cannot end it");
+        if (!mayHaveEnded()) fail("the program ended (" + how + "), and no action of the last 10 s could end it");
         if (!program_.endedWell()) fail("the program ended with " + how + ", not status 0");
         program_.forget();
     }
@@ -868,7 +880,7 @@ class Player {
             sleepMs(10);
             ws = windows();
         }
-        if (!mayEnd_ && msSince(begin) > kStateGraceMs) fail("every window went away for a while");
+        if (!mayHaveEnded() && msSince(begin) > kStateGraceMs) fail("every window went away for a while");
 
         answers();
         if (!program_.running()) return ended();
@@ -885,13 +897,13 @@ class Player {
                 const std::vector<Win> ws = windows();
                 if (ws.empty() || !program_.running()) return;
                 const Win* w = front(ws) ? front(ws) : &ws.back();
-                if (!screen_.answersPing(w->id)) fail("window \"" + w->title + "\" does not take the ping");
-                if (screen_.ping(w->id, kAnswerMs) == Desk::Answer::Answered) break;
+                if (screen_.answersPing(w->id) && screen_.ping(w->id, kAnswerMs) == Desk::Answer::Answered) break;
                 // Gone while we asked? Ask another; else it has stopped answering.
                 const std::vector<Win> now = windows();
                 const bool stillThere =
                     std::any_of(now.begin(), now.end(), [&](const Win& x) { return x.id == w->id; });
                 if (!program_.running()) return;
+                if (stillThere && !screen_.answersPing(w->id)) fail("window \"" + w->title + "\" does not take the ping");
                 if (stillThere || tries > 5)
                     fail("no answer to the ping within " + std::to_string(static_cast<int>(kAnswerMs)) + " ms (\"" +
                          w->title + "\")");
@@ -972,7 +984,8 @@ class Player {
     std::mt19937_64 rng_;
     bool trace_;
     long action_ = 0;
-    bool mayEnd_ = false;
+    bool mayEnd_ = false;                              // this action may end the program
+    std::optional<Clock::time_point> lastMayEnd_;      // when one last did
     std::set<unsigned> held_;
     std::set<Window> seen_;
     std::map<std::string, std::pair<int, int>> known_; // title to windowed size
