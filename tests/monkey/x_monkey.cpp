@@ -10,7 +10,7 @@
 //   - it has printed nothing, on standard output or standard error;
 //   - each title belongs to at most one window;
 //   - each window keeps its size: the one it first showed windowed, or the
-//     screen's in full screen;
+//     screen's in full screen; and it lies wholly on the screen;
 //   - after a plain click on a menu bar, that activity's window is viewable
 //     and in front within 2 s;
 //   - it answers: the window manager's ping (_NET_WM_PING, which the game's
@@ -607,9 +607,11 @@ class Player {
         releaseAll();
         mayEnd_ = false;
         lastMayEnd_.reset();
+        lastSlide_.reset();
         program_.start();
         ++figures_.starts;
         known_.clear();
+        pending_.clear();
         seen_.clear(); // the server hands a new client the ids of an old one
         note("start " + command_.front());
         const auto begin = Clock::now();
@@ -636,7 +638,10 @@ class Player {
         // A plain click on a menu bar, with nothing held: its window must come.
         const char* opens = nullptr;
         const Win* target = under(ws, x, y);
-        if (held_.empty() && target && target->title == kMenu && front(ws) == target)
+        // Not while a slide may run that the keys or a drag started: slides
+        // share their countdown, and one started earlier may end after ours.
+        const bool slideMayRun = lastSlide_ && msSince(*lastSlide_) < 2 * kBarToFrontMs;
+        if (held_.empty() && target && target->title == kMenu && front(ws) == target && !slideMayRun)
             for (const Bar& b : kBars)
                 if (inRect(*target, *targetFor(kMenu), b.rect, x, y, 0.15)) opens = b.opens;
         screen_.move(x, y);
@@ -646,8 +651,20 @@ class Player {
         screen_.button(1, false);
         held_.erase(1u);
         ++figures_.clicks;
+        // Going full screen or back moves the bars; a click made meanwhile
+        // may have met anything.
+        if (opens) {
+            const std::vector<Win> after = windows();
+            const Win* menu = find(after, kMenu);
+            if (!menu || menu->x != target->x || menu->y != target->y || menu->width != target->width ||
+                menu->height != target->height || menu->fullScreen != target->fullScreen)
+                opens = nullptr;
+        }
         note(std::string("click ") + at(x, y) + (opens ? std::string(" on the bar of ") + opens : ""));
-        if (opens) awaitInFront(opens);
+        if (opens) {
+            awaitInFront(opens);
+            lastSlide_.reset(); // ours has ended: its window is in front
+        }
     }
 
     void press(const Draws& r) {
@@ -718,8 +735,10 @@ class Player {
             // close the only window there is.
             const std::vector<Win> ws = windows();
             const Window active = screen_.active();
-            mayEnd_ = mayEnd_ || ws.size() == 1 ||
-                      std::any_of(ws.begin(), ws.end(), [&](const Win& w) { return w.id == active && w.title == kMenu; });
+            const bool menuHasKeys =
+                std::any_of(ws.begin(), ws.end(), [&](const Win& w) { return w.id == active && w.title == kMenu; });
+            mayEnd_ = mayEnd_ || ws.size() == 1 || menuHasKeys;
+            if (menuHasKeys) lastSlide_ = Clock::now();
         }
         screen_.key(name, shift);
         ++figures_.keys;
@@ -836,6 +855,9 @@ class Player {
     void markEnding(const std::vector<Win>& ws, int x, int y) {
         if (ws.size() == 1) mayEnd_ = true;
         const Win* w = under(ws, x, y);
+        if (w && w->title == kMenu)
+            for (const Bar& b : kBars)
+                if (inRect(*w, *targetFor(kMenu), b.rect, x, y, -0.05)) lastSlide_ = Clock::now();
         if (w && w->title == kMenu && inRect(*w, *targetFor(kMenu), kExit, x, y, -0.05)) mayEnd_ = true;
     }
 
@@ -885,7 +907,7 @@ class Player {
         answers();
         if (!program_.running()) return ended();
         printedNothing();
-        settled("each title on one window, each window at its size", [this](std::string& why) {
+        settled("each title on one window, each window at its size and on the screen", [this](std::string& why) {
             return windowsRight(why);
         });
     }
@@ -935,6 +957,12 @@ class Player {
                 return false;
             }
             if (w.iconic) continue;
+            // A window partly off the screen has pictures no child can reach.
+            if (w.x < 0 || w.y < 0 || w.x + w.width > screen_.width() || w.y + w.height > screen_.height()) {
+                why = "\"" + w.title + "\" lies off the screen: " + std::to_string(w.width) + "x" +
+                      std::to_string(w.height) + " at " + at(w.x, w.y);
+                return false;
+            }
             if (w.fullScreen) {
                 if (w.width != screen_.width() || w.height != screen_.height()) {
                     why = "\"" + w.title + "\" is full screen at " + std::to_string(w.width) + "x" +
@@ -944,8 +972,21 @@ class Player {
                 }
                 continue;
             }
-            auto [it, fresh] = known_.try_emplace(titleKey(w.title), w.width, w.height);
-            if (!fresh && (it->second.first != w.width || it->second.second != w.height)) {
+            const std::string key = titleKey(w.title);
+            auto it = known_.find(key);
+            if (it == known_.end()) {
+                // Its size counts once it has held a while: on the way out of
+                // full screen a window is the screen's size for a moment.
+                const std::pair<int, int> size{w.width, w.height};
+                auto [p, fresh] = pending_.try_emplace(key, size, Clock::now());
+                if (!fresh && p->second.first != size) p->second = {size, Clock::now()};
+                if (msSince(p->second.second) >= kStateGraceMs) {
+                    known_.emplace(key, size);
+                    pending_.erase(p);
+                }
+                continue;
+            }
+            if (it->second.first != w.width || it->second.second != w.height) {
                 why = "\"" + w.title + "\" is " + std::to_string(w.width) + "x" + std::to_string(w.height) +
                       ", it was " + std::to_string(it->second.first) + "x" + std::to_string(it->second.second);
                 return false;
@@ -986,9 +1027,11 @@ class Player {
     long action_ = 0;
     bool mayEnd_ = false;                              // this action may end the program
     std::optional<Clock::time_point> lastMayEnd_;      // when one last did
+    std::optional<Clock::time_point> lastSlide_;       // a bar may have been pressed unwatched
     std::set<unsigned> held_;
     std::set<Window> seen_;
     std::map<std::string, std::pair<int, int>> known_; // title to windowed size
+    std::map<std::string, std::pair<std::pair<int, int>, Clock::time_point>> pending_; // and since when
     std::deque<std::string> recent_;
     Figures figures_;
 };
