@@ -538,9 +538,21 @@ class Player {
 
     // A point to aim at, from two draws: mostly in the window in front, often
     // on one of its pictures; sometimes in another window, anywhere, or on
-    // no window at all.
+    // no window at all; never on a window's frame, whose title bar would move
+    // the window (the window manager's business, not the game's).
     std::pair<int, int> aim(uint64_t r1, uint64_t r2) {
         const std::vector<Win> ws = windows();
+        auto [x, y] = aimAnywhere(ws, r1, r2);
+        for (auto it = ws.rbegin(); it != ws.rend(); ++it)
+            if (!it->iconic && it->frameContains(x, y)) {
+                x = std::clamp(x, it->x, it->x + it->width - 1);
+                y = std::clamp(y, it->y, it->y + it->height - 1);
+                break;
+            }
+        return {x, y};
+    }
+
+    std::pair<int, int> aimAnywhere(const std::vector<Win>& ws, uint64_t r1, uint64_t r2) {
         const double kind = unit(r1), u = unit(r2);
         const double fx = unit(r2 * 0x9E3779B97F4A7C15ull), fy = unit(r2 * 0xC2B2AE3D27D4EB4Full + 1);
         const Win* w = front(ws);
