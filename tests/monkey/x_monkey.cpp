@@ -830,15 +830,19 @@ class Player {
         const Win* menu = find(ws, kMenu);
         if (!menu) return note("EXIT: the menu is closed");
         const Window id = menu->id;
-        screen_.activate(id);
+        // Asked again now and then: a window that a slide opens meanwhile
+        // comes in front of it, as it should.
         const auto begin = Clock::now();
-        for (;;) {
+        for (int asked = 0;; sleepMs(10)) {
+            if (msSince(begin) >= asked * 500.0) {
+                screen_.activate(id);
+                ++asked;
+            }
             ws = windows();
             const Win* f = front(ws);
             if (f && f->id == id) break;
             if (!program_.running()) fail("the program ended (" + program_.ending() + ") when its menu was restored");
-            if (msSince(begin) > kStateGraceMs) fail("the menu did not come to the front when restored");
-            sleepMs(10);
+            if (msSince(begin) > 4 * kStateGraceMs) fail("the menu did not come to the front when restored, 4 times");
         }
         const Win& m = *front(ws);
         const auto [x, y] = centre(m, *targetFor(kMenu), kExit);

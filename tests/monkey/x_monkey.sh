@@ -24,11 +24,20 @@ export LSAN_OPTIONS=suppressions=$here/lsan_system.supp:print_suppressions=0
 export X_MONKEY_OPENBOX=$out/openbox.xml
 export X_MONKEY_REPLAY="bash $here/x_monkey.sh $monkey"
 # Openbox slides a window to and from its icon; the player would aim at a
-# window on its way. The rest of its settings are its defaults.
+# window on its way. Its own mouse bindings go too, so that no press of the
+# player's is taken by the window manager (menus, moving, resizing); a press
+# in a window still focuses and raises it.
 cat >"$out/openbox.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <theme><animateIconify>no</animateIconify></theme>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Middle" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Right" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+  </mouse>
 </openbox_config>
 XML
 # A screen number another run took at the same moment fails at once; then
