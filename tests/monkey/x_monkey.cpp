@@ -850,14 +850,18 @@ class Player {
         sleepMs(30);
         screen_.button(1, true);
         screen_.button(1, false);
-        note("EXIT at " + at(x, y));
+        note("EXIT at " + at(x, y) + " of the menu, " + std::to_string(m.width) + "x" + std::to_string(m.height) +
+             " at " + at(m.x, m.y) + (m.fullScreen ? " full screen" : ""));
         ++figures_.exits;
         const auto clicked = Clock::now();
         while (program_.running()) {
             printedNothing();
             if (msSince(clicked) > kEndMs) {
                 std::string left;
-                for (const Win& w : windows()) left += " \"" + w.title + "\"";
+                for (const Win& w : windows())
+                    left += " \"" + w.title + "\" " + std::to_string(w.width) + "x" + std::to_string(w.height) +
+                            " at " + at(w.x, w.y) + (w.iconic ? " minimised" : "") + (w.fullScreen ? " full screen" : "") +
+                            ";";
                 fail("still running " + std::to_string(static_cast<int>(kEndMs / 1000)) + " s after EXIT; windows:" +
                      (left.empty() ? " none" : left));
             }
