@@ -220,7 +220,11 @@ void Forms::pointerPress(const std::string& name, int button, bool shift, float 
         Form* f = find(name);
         // A button pressed again was let go where no window of ours heard it:
         // its window had gone, or was minimised under the held button.
-        if (capture_ && (capture_->buttons & button)) capture_.reset();
+        // Its click is lost with it.
+        if (capture_ && (capture_->buttons & button)) {
+            capture_.reset();
+            clickTarget_.reset();
+        }
         if (capture_) {
             // Another button while one is held: the pressed widget keeps the pointer.
             capture_->buttons |= button;
