@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tallowby {
 
@@ -12,6 +13,12 @@ class Platform {
     virtual ~Platform() = default;
     // Starts playing a WAV file and returns at once; a failure is silent.
     virtual void playSound(const std::string& path) = 0;
+    // Starts speaking a phrase made of these WAV files, played one after the
+    // other as one utterance, in place of any phrase still speaking. Returns
+    // at once; a failure is silent. The cues never wait for it.
+    virtual void speak(const std::vector<std::string>& paths) = 0;
+    // Silences the phrase that speaks, if any.
+    virtual void stopSpeaking() = 0;
     // Opens a web address in the user's browser; never blocks, result ignored.
     virtual void openAddress(const std::string& window, const std::string& address) = 0;
     // Uniform in [0, 1), never 1.0; one generator for the whole program.

@@ -117,6 +117,10 @@ void QtPlatform::playSound(const std::string& path) {
     if (e) e->play();
 }
 
+void QtPlatform::speak(const std::vector<std::string>& /*paths*/) {}
+
+void QtPlatform::stopSpeaking() {}
+
 void QtPlatform::openAddress(const std::string& /*window*/, const std::string& address) {
     // fromUserInput also takes the credits' short "site.example" form.
     const QUrl url = QUrl::fromUserInput(QString::fromStdString(address));

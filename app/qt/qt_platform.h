@@ -34,6 +34,8 @@ class QtPlatform : public QObject, public Platform {
     void preloadOnFirstInput(std::span<const std::string_view> files);
 
     void playSound(const std::string& path) override;
+    void speak(const std::vector<std::string>& paths) override;
+    void stopSpeaking() override;
     void openAddress(const std::string& window, const std::string& address) override;
     // The front end does the switching; the program tells the platform how.
     void toggleFullScreen() override {

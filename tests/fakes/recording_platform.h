@@ -15,6 +15,8 @@ namespace tallowby::testing {
 class RecordingPlatform : public Platform {
   public:
     void playSound(const std::string& path) override { sounds.push_back(path); }
+    void speak(const std::vector<std::string>& paths) override { spoken.push_back(paths); }
+    void stopSpeaking() override { ++silenced; }
     void openAddress(const std::string& window, const std::string& address) override {
         addresses.emplace_back(window, address);
     }
@@ -31,6 +33,8 @@ class RecordingPlatform : public Platform {
     void toggleFullScreen() override { ++fullScreenToggles; }
 
     std::vector<std::string> sounds; // full paths, in the order played
+    std::vector<std::vector<std::string>> spoken; // each phrase's parts, full paths
+    int silenced = 0;
     std::vector<std::pair<std::string, std::string>> addresses;
     std::deque<float> scripted;
     int randomDraws = 0;
