@@ -302,3 +302,40 @@ def marked_square(ctx, x, y, size, edge_color, edge_w):
     ctx.rectangle(x + edge_w, y + edge_w, size - 2 * edge_w, size - 2 * edge_w)
     ctx.set_source_rgb(1, 1, 1)
     ctx.fill()
+
+
+def loudspeaker(ctx, x, y, s, waves, color, shadow=None, shadow_offset=(0, 1.2),
+                wave_w=2.3):
+    """A loudspeaker facing right, the back of its box centred on (x, y), in
+    units of s pixels: a 5-unit box, a cone flaring to 20 units tall at
+    x + 12 and `waves` sound arcs around the cone, 4.6 units apart. The
+    shadow, an RGBA colour, is the same drawing offset underneath."""
+    def paint(dx, dy, rgba):
+        ctx.save()
+        ctx.translate(x + dx, y + dy)
+        ctx.scale(s, s)
+        ctx.set_source_rgba(*rgba)
+        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+        ctx.new_path()
+        for (px, py) in ((0, -4.2), (5, -4.2), (12, -10), (12, 10), (5, 4.2), (0, 4.2)):
+            ctx.line_to(px, py)
+        ctx.close_path()
+        ctx.set_line_width(1.6)  # rounds the corners
+        ctx.fill_preserve()
+        ctx.stroke()
+        ctx.set_line_width(wave_w)
+        for i in range(waves):
+            ctx.new_path()
+            ctx.arc(12, 0, 5.5 + 4.6 * i, -0.85, 0.85)
+            ctx.stroke()
+        ctx.restore()
+    if shadow is not None:
+        paint(shadow_offset[0], shadow_offset[1], shadow)
+    paint(0, 0, col(color) + (1,))
+
+
+def loudspeaker_width(waves):
+    """How wide loudspeaker() draws, in its units, from the box's back to the
+    outer edge of the last wave (or of the cone)."""
+    return 12 + 5.5 + 4.6 * (waves - 1) + 1.15 if waves else 12.8

@@ -17,7 +17,8 @@ from . import scenes
 from .kit import (BLUE, BLUE_EDGE, CREAM, CYAN, CYAN_EDGE, GREEN, GREEN_EDGE, GREY,
                   GREY_EDGE, LIGHT_BLUE, LIGHT_BLUE_EDGE, MAGENTA, MAGENTA_EDGE,
                   ORANGE, ORANGE_EDGE, PALE_YELLOW, RED, RED_EDGE, button, col, set_font,
-                  darker, fill_all, fit_size, marked_square,
+                  darker, fill_all, fit_size, loudspeaker,
+                  loudspeaker_width, marked_square,
                   outlined_text, panel, paragraph, rgb, rounded_rect, text, tile)
 
 
@@ -146,6 +147,43 @@ def d_full_screen(ctx, w, h, env):
         ctx.move_to(cx, cy)
         ctx.line_to(cx + sx * arm * 0.9, cy + sy * arm * 0.9)
         ctx.stroke()
+
+
+def speaker_button(scale, radius, muted=False, ring=0, wave_w=2.3):
+    """A loudspeaker with two sound waves on a blue tile like the full-screen
+    button's. Muted, the waves give way to a red cross, the sign for "sound
+    off" on a television remote. A white ring around the tile keeps it apart
+    from any ground, the blue board of Numbers Out Of Order too."""
+    def draw(ctx, w, h, env):
+        if ring:
+            rounded_rect(ctx, 0, 0, w, h, radius)
+            ctx.set_source_rgb(1, 1, 1)
+            ctx.fill()
+        tile(ctx, ring, ring, w - 2 * ring, h - 2 * ring, BLUE, BLUE_EDGE, radius - ring)
+        # the loudspeaker stands where it does with its waves, so switching
+        # the voice off swaps only the waves for the cross
+        x0 = (w - loudspeaker_width(2) * scale) / 2
+        cy = h / 2 + 0.5
+        loudspeaker(ctx, x0, cy, scale, 0 if muted else 2, "#FFFFFF",
+                    shadow=darker(col(BLUE_EDGE), 0.2) + (0.75,), wave_w=wave_w)
+        if muted:
+            cx, a = x0 + scale * 18.3, scale * 4.3
+            ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+            for width, colour in ((6.2, (1, 1, 1)), (3.4, col(RED))):
+                ctx.new_path()
+                ctx.move_to(cx - a, cy - a)
+                ctx.line_to(cx + a, cy + a)
+                ctx.move_to(cx + a, cy - a)
+                ctx.line_to(cx - a, cy + a)
+                ctx.set_line_width(width)
+                ctx.set_source_rgb(*colour)
+                ctx.stroke()
+    return draw
+
+
+# An activity's "hear it again" button: the menu's voice button a little
+# bigger and rounder, with thicker waves and a white ring.
+HEAR_AGAIN = speaker_button(1.2, 11, ring=2, wave_w=2.5)
 
 
 def bmp_button(face, edge, label):
@@ -420,12 +458,17 @@ def drawings():
         P("main.Image5", bar(ORANGE, ORANGE_EDGE, "Complete The Sequence",
                                              (MENU, 120, 272))),
         P("main.FullScreen", d_full_screen, matte=(MENU, 16, 425)),
+        # beside the full-screen button, right of the little tree's trunk
+        P("main.VoiceOn", speaker_button(1.05, 8), matte=(MENU, 68, 425)),
+        P("main.VoiceOff", speaker_button(1.05, 8, muted=True), matte=(MENU, 68, 425)),
         P("main.Image6", gif_button(BLUE, BLUE_EDGE, "About"),
           matte=(MENU, 424, 424)),
         P("main.Image7", bar(MAGENTA, MAGENTA_EDGE, "Number Picking",
                                              (MENU, 120, 312))),
         P("nummatch.Image1", d_match_bg),
         P("nummatch.Image2", bmp_button(RED, RED_EDGE, "Back To Menu")),
+        # right of the numeral asked
+        P("nummatch.Speaker", HEAR_AGAIN, matte=(MATCH, 370, 112 + scenes.MATCH_SHIFT)),
     ]
     for n in range(1, 6):
         pics.append(P(f"nummatch.big{n}", big_numeral(n, WORDS_LOW[n - 1])))
@@ -468,6 +511,8 @@ def drawings():
         P("MissingNum.Image12", bmp_button(GREEN, GREEN_EDGE, "Check My Answer")),
         P("MissingNum.order10", d_order),
         P("MissingNum.Image1", _scene(scenes.ordering_board)),
+        # between the man's words and the cloud
+        P("MissingNum.Speaker", HEAR_AGAIN, matte=(BOARD, 246, 16)),
         P("message.Image1", d_uhoh),
         P("Sequence.tryagainimg", banner("Try Again!", stars=False)),
         P("Sequence.correctimg", banner("Correct!", stars=True)),
@@ -479,6 +524,8 @@ def drawings():
         pics.append(P(f"Sequence.big{n}", big_numeral(n, WORDS_HIGH[n - 6])))
     pics += [
         P("Sequence.Image1", _scene(scenes.sun_background)),
+        # at the end of the question's band
+        P("Sequence.Speaker", HEAR_AGAIN, matte=(SUN, 478, 57)),
         P("NumberPicking.Image6", bmp_button(GREEN, GREEN_EDGE, "Play Again")),
         P("NumberPicking.token10", _scene(scenes.apple), matte=(TREE, 352, 168),
           threshold=0.4),
@@ -488,6 +535,8 @@ def drawings():
         P("NumberPicking.small10", small_numeral(10, RED, RED_EDGE)),
         P("NumberPicking.small1", small_numeral(1, RED, RED_EDGE)),
         P("NumberPicking.Image1", _scene(scenes.tree_scene)),
+        # in the sky right of the crown
+        P("NumberPicking.Speaker", HEAR_AGAIN, matte=(TREE, 530, 150)),
         P("About.Image1", _scene(scenes.about_panel)),
         P("info3.Image1", outcome_panel(
             "N3", "Relate a numeral, 1 to 10, to its respective quantity.", 22)),
