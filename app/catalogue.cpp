@@ -9,7 +9,14 @@ namespace {
 constexpr PictureAsset kCatalogue[] = {
 #include "catalogue_pictures.inc"
 };
+constexpr std::string_view kPhrases[] = {
+#include "catalogue_phrases.inc"
+};
 } // namespace
+
+std::span<const std::string_view> phraseCatalogue() {
+    return kPhrases;
+}
 
 std::span<const PictureAsset> pictureCatalogue() {
     return kCatalogue;

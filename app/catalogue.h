@@ -4,6 +4,8 @@
 // typed once, in assets/catalogue/, and made into these tables by the build.
 #pragma once
 
+#include "app/forms/cue.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,5 +40,8 @@ inline constexpr std::string_view kIconResource2x = ":/pictures/2x/main.Icon.png
 namespace cue {
 #include "catalogue_cues.inc"
 } // namespace cue
+
+// The file names of every phrase the voice can say, from assets/catalogue/phrases.tsv.
+std::span<const std::string_view> phraseCatalogue();
 
 } // namespace tallowby

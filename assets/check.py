@@ -24,6 +24,7 @@ from voice_check import check_voice  # noqa: E402
 
 PICTURES = os.path.join(HERE, "pictures")
 SOUNDS = [row.file for row in tables.cues()]
+SOUNDING_MS = {row.file: row.sounds for row in tables.cues()}
 
 # What a cue must do to play cleanly; tests/qt/asset_test.cpp holds the same figures.
 RATE = 44100
@@ -123,6 +124,10 @@ def check_sounds(folder):
             continue
         x = s[sounding[0]:sounding[-1] + 1]
         tail = (len(s) - 1 - sounding[-1]) / RATE
+        # The voice waits this long for the cue; a stale figure would talk over it.
+        sounds_ms = int(np.ceil((sounding[-1] + 1) * 1000 / RATE))
+        if sounds_ms != SOUNDING_MS.get(name):
+            faults.append(f"{name}: sounds {sounds_ms} ms, cues.tsv says {SOUNDING_MS.get(name)}")
         if tail < SILENT_TAIL:
             faults.append(f"{name}: {tail:.3f} s of trailing silence, wanted {SILENT_TAIL}")
         faults += [f"{name} {f}" for f in fade_faults(x)]

@@ -8,7 +8,7 @@ from collections import namedtuple
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 PictureRow = namedtuple("PictureRow", "name width height format holders spoken")
-CueRow = namedtuple("CueRow", "constant file when")
+CueRow = namedtuple("CueRow", "constant file when sounds")
 
 
 def _rows(table, columns):
@@ -32,4 +32,4 @@ def pictures():
 
 def cues():
     """The six cues, in the table's order."""
-    return [CueRow(*fields) for fields in _rows("cues.tsv", 3)]
+    return [CueRow(c, f, w, int(ms)) for c, f, w, ms in _rows("cues.tsv", 4)]

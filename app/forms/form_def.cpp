@@ -147,4 +147,14 @@ FormDef& FormDef::onTimer(const std::string& w, Handler h) {
     return *this;
 }
 
+FormDef& FormDef::onRest(const std::string& w, Handler h) {
+    widget(w).rest = std::move(h);
+    return *this;
+}
+
+FormDef& FormDef::onFocus(const std::string& w, Handler h) {
+    widget(w).focus = std::move(h);
+    return *this;
+}
+
 } // namespace tallowby

@@ -62,6 +62,8 @@ struct WidgetDef {
     Handler click;
     MouseHandler mouseDown, mouseMove, mouseUp;
     Handler timer;
+    Handler rest;  // the pointer has rested on it a while, no button down
+    Handler focus; // the keyboard has moved the focus to it
 
     // Table-building helpers, so that a table line reads like the table.
     WidgetDef& withFont(std::string family, float points, bool bold = false);
@@ -99,6 +101,8 @@ struct FormDef {
     FormDef& onMouseMove(const std::string& widget, MouseHandler h);
     FormDef& onMouseUp(const std::string& widget, MouseHandler h);
     FormDef& onTimer(const std::string& widget, Handler h);
+    FormDef& onRest(const std::string& widget, Handler h);
+    FormDef& onFocus(const std::string& widget, Handler h);
 
     WidgetDef& widget(const std::string& name);
     const WidgetDef* find(const std::string& name) const;

@@ -11,6 +11,8 @@ namespace tallowby {
 Forms::Forms(Platform& platform, TimerClock& clock) : platform_(platform), clock_(clock) {}
 
 Forms::~Forms() {
+    clock_.stopTimer(kCueEndTimer);
+    clock_.stopTimer(kRestTimer);
     for (auto& f : loaded_)
         for (std::size_t i = 0; i < f->widgets_.size(); ++i)
             if (f->widgets_[i].def->kind == WidgetKind::Timer)
@@ -134,6 +136,7 @@ void Forms::unload(const std::string& name) {
     // until the buttons are up, so they never drag a picture nobody pressed.
     if (capture_ && capture_->form == f->id()) capture_->widget = -1;
     if (clickTarget_ && clickTarget_->form == f->id()) clickTarget_.reset();
+    voice_.windowGone(f->name());
     notify([&](FormsObserver& o) { o.formUnloaded(*f); });
     f->loaded_ = false;
     // A handler of this very window may still be running; let it finish on
@@ -172,6 +175,8 @@ void Forms::timerChanged(Form& f, int index) {
 }
 
 void Forms::timerFired(TimerKey key) {
+    if (key == kCueEndTimer) return voice_.cueEnded();
+    if (key == kRestTimer) return rested();
     Form* f = findById(key.form);
     if (!f || key.widget < 0 || key.widget >= static_cast<int>(f->widgets_.size())) return;
     const WidgetState& s = f->widgets_[key.widget];
@@ -217,6 +222,8 @@ void Forms::deliverMouse(Form& f, int index, MouseHandler WidgetDef::*event, int
 
 void Forms::pointerPress(const std::string& name, int button, bool shift, float x, float y) {
     dispatch([&] {
+        // A press is no rest: the pointer's widget speaks only after it leaves and comes back.
+        clock_.stopTimer(kRestTimer);
         Form* f = find(name);
         // A button pressed again was let go where no window of ours heard it:
         // its window had gone, or was minimised under the held button.
@@ -253,8 +260,33 @@ void Forms::pointerMove(const std::string& name, int buttons, bool shift, float 
         Form* f = find(name);
         if (!f) return;
         int hit = hitTest(*f, x, y);
+        if (buttons == 0) hovered(f, hit);
         if (hit >= 0) deliverMouse(*f, hit, &WidgetDef::mouseMove, buttons, shift, x, y);
     });
+}
+
+// The rest timer runs while the pointer stays on a widget that has a rest
+// handler; it runs again only once the pointer has gone to another widget.
+void Forms::hovered(const Form* f, int index) {
+    const bool same = hover_ && f && hover_->form == f->id() && hover_->widget == index;
+    if (same) return;
+    clock_.stopTimer(kRestTimer);
+    hover_.reset();
+    if (!f || index < 0) return;
+    hover_ = Capture{f->id(), index, 0};
+    if (f->widgets_[index].def->rest) clock_.startTimer(kRestTimer, kRestMs);
+}
+
+void Forms::rested() {
+    clock_.stopTimer(kRestTimer);
+    Form* f = hover_ ? findById(hover_->form) : nullptr;
+    if (!f || !f->visible() || !f->showsWidget(hover_->widget)) return;
+    if (const Handler& rest = f->widgets_[hover_->widget].def->rest) dispatch([&] { rest(*this); });
+}
+
+void Forms::focused(Form& f, int index) {
+    if (index < 0 || index >= static_cast<int>(f.widgets_.size())) return;
+    if (const Handler& focus = f.widgets_[index].def->focus) dispatch([&] { focus(*this); });
 }
 
 void Forms::pointerRelease(const std::string& name, int button, bool shift, float x, float y) {
@@ -300,11 +332,12 @@ void Forms::closeBox(const std::string& name) {
     dispatch([&] { unload(name); });
 }
 
-void Forms::playCue(std::string_view fileName) {
+void Forms::playCue(const Cue& cue) {
     std::string path = platform_.programDirectory();
     if (!path.empty() && path.back() != '/') path += '/';
-    path += fileName;
+    path += cue.file;
     platform_.playSound(path);
+    voice_.cueStarted(cue.soundingMs);
 }
 
 void Forms::openAddress(const std::string& window, const std::string& address) {

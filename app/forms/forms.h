@@ -4,8 +4,10 @@
 // the end of the program.
 #pragma once
 
+#include "cue.h"
 #include "form.h"
 #include "platform.h"
+#include "voice.h"
 
 #include <compare>
 #include <cstdint>
@@ -28,6 +30,12 @@ struct TimerKey {
     int widget = 0;
     friend auto operator<=>(const TimerKey&, const TimerKey&) = default;
 };
+
+// The engine's own timers run on window id 0, which no window has.
+constexpr TimerKey kCueEndTimer{0, -1}; // the voice waits for a cue
+constexpr TimerKey kRestTimer{0, -2};   // the pointer rests on a widget
+// How long the pointer stays on a widget before its rest handler runs.
+constexpr int kRestMs = 500;
 
 // Where ticks come from: a virtual clock in tests, QTimers in the program.
 // A started timer fires once per period, each tick due one period after the
@@ -98,8 +106,14 @@ class Forms {
     // over that part; none when hidden, parked or covered all over.
     std::optional<Point> reachablePoint(const Form& form, int index) const;
 
+    // The keyboard moved the focus to this widget.
+    void focused(Form& form, int index);
+
     // Services for handlers.
-    void playCue(std::string_view fileName);
+    void playCue(const Cue& cue);
+    // Says these files of the voice folder as one phrase of this window.
+    void say(const std::string& window, const std::vector<std::string>& files) { voice_.say(window, files); }
+    Voice& voice() { return voice_; }
     void openAddress(const std::string& window, const std::string& address);
     void toggleFullScreen() { platform_.toggleFullScreen(); }
     float randomFraction() { return platform_.randomFraction(); }
@@ -121,6 +135,8 @@ class Forms {
     void timerChanged(Form& form, int index);
     void deliverMouse(Form& form, int index, MouseHandler WidgetDef::*event, int button, bool shift, float x,
                       float y);
+    void hovered(const Form* form, int index);
+    void rested();
     template <typename Fn> void notify(Fn&& fn) {
         for (FormsObserver* o : observers_)
             fn(*o);
@@ -128,6 +144,7 @@ class Forms {
 
     Platform& platform_;
     TimerClock& clock_;
+    Voice voice_{platform_, clock_};
     std::vector<std::unique_ptr<FormDef>> definitions_;
     std::vector<std::unique_ptr<Form>> loaded_;    // in load order
     std::vector<std::uint64_t> zOrder_;            // visible windows, front first
@@ -146,6 +163,7 @@ class Forms {
     bool orphaned() const { return capture_ && capture_->widget < 0; }
     std::optional<Capture> capture_;
     std::optional<Capture> clickTarget_; // where the left button went down
+    std::optional<Capture> hover_;       // the widget under a pointer with no button down
 };
 
 } // namespace tallowby

@@ -57,6 +57,13 @@ void Keyboard::follow(Form& form, Focus& focus) const {
     }
     const Rect gone = focus.at;
     focus.widget = -1;
+    // A button that turns into another where it stood (a toggle) keeps the focus.
+    for (int i : order)
+        if (form.widgets()[i].rect == gone) {
+            focus.widget = i;
+            focus.at = gone;
+            return;
+        }
     for (int i : order) {
         const Rect& r = form.widgets()[i].rect;
         if (r.top > gone.top || (r.top == gone.top && r.left > gone.left)) {
@@ -146,6 +153,7 @@ void Keyboard::keyPressed(const std::string& name, Key key, bool shift) {
     } else if (Form* form = forms_.find(name); form && form->visible()) {
         Focus& focus = focus_[form->id()];
         follow(*form, focus);
+        const int before = focus.widget;
         switch (key) {
         case Key::Tab:
             step(*form, focus, shift ? -1 : 1);
@@ -167,6 +175,8 @@ void Keyboard::keyPressed(const std::string& name, Key key, bool shift) {
                 activate(*form, focus, key, shift);
             break;
         }
+        // Moved by a key, the focus tells its widget, which may say its name.
+        if (focus.widget >= 0 && focus.widget != before && form->loaded()) forms_.focused(*form, focus.widget);
     }
     handling_ = false;
     refresh();

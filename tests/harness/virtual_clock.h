@@ -6,6 +6,7 @@
 
 #include "app/forms/forms.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tallowby::testing {
@@ -43,7 +44,12 @@ class VirtualClock : public TimerClock {
 
     long long now() const { return now_; }
     bool running(TimerKey key) const { return timers_.count(key) != 0; }
-    int runningCount() const { return static_cast<int>(timers_.size()); }
+    // The windows' timers; the engine's own (the voice waiting for a cue, a
+    // resting pointer) run on window id 0 and are not counted.
+    int runningCount() const {
+        return static_cast<int>(std::count_if(timers_.begin(), timers_.end(),
+                                              [](const auto& t) { return t.first.form != 0; }));
+    }
 
   private:
     struct Entry {
