@@ -20,6 +20,7 @@ struct Activity {
     // the button pressed once everything is in place.
     std::span<const char* const> dropTargets;
     const char* checkButton;
+    const char* namePhrase; // the voice's file saying its title
 };
 
 // In the order of the menu's bars, top to bottom.

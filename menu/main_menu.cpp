@@ -21,6 +21,9 @@ FormDef table() {
         // Added to the game's menu: full screen for a child or a teacher
         // who does not know F11. In the free bottom-left corner.
         picture("FullScreen", 240, 6375, 540, 540, "main.FullScreen"),
+        // The voice on and off, beside it: one of the two shows at a time.
+        picture("VoiceOn", 1020, 6375, 540, 540, "main.VoiceOn"),
+        picture("VoiceOff", 1020, 6375, 540, 540, "main.VoiceOff"),
         picture("Image7", 1800, 4680, 4800, 480, "main.Image7"),
         picture("Image6", 6360, 6360, 2310, 465, "main.Image6"),
         picture("Image5", 1800, 4080, 4800, 480, "main.Image5"),
@@ -46,6 +49,7 @@ void main_Form_Load(Forms& app) {
         f.timer(a.slideTimer).setEnabled(false);
     f.label("timelbl").setCaption("8");
     f.picture("Image3").move(kBarHome, 2880);
+    main_ShowVoice(app);
 }
 
 // Activity bars: the chime, then the bar's slide.
@@ -63,6 +67,18 @@ void main_Label1_Click(Forms& app) {
 
 void main_FullScreen_Click(Forms& app) {
     app.toggleFullScreen();
+}
+
+void main_ShowVoice(Forms& app) {
+    Form& f = app.form("main");
+    f.picture("VoiceOn").setVisible(app.voice().on());
+    f.picture("VoiceOff").setVisible(!app.voice().on());
+}
+
+// For this run only: nothing is saved. The cues play on either way.
+void main_SetVoice(Forms& app, bool on) {
+    app.voice().setOn(on);
+    if (app.isLoaded("main")) main_ShowVoice(app);
 }
 
 void main_Image2_Click(Forms& app) {
@@ -105,6 +121,19 @@ FormDef main_definition() {
     f.onClick("Label1", main_Label1_Click);
     f.onClick("Image2", main_Image2_Click);
     f.onClick("FullScreen", main_FullScreen_Click);
+    f.onClick("VoiceOn", [](Forms& app) { main_SetVoice(app, false); });
+    f.onClick("VoiceOff", [](Forms& app) { main_SetVoice(app, true); });
+    // A child who cannot read yet hears what a bar or button is by resting
+    // the pointer on it or moving the keyboard's focus to it.
+    const auto speaks = [&f](const char* widget, std::string phrase) {
+        const Handler say = [phrase](Forms& app) { app.say("main", {phrase}); };
+        f.onRest(widget, say);
+        f.onFocus(widget, say);
+    };
+    for (const Activity& a : activities())
+        speaks(a.bar, a.namePhrase);
+    speaks("Image6", "menu-about.wav");
+    speaks("Image2", "menu-exit.wav");
     return f;
 }
 

@@ -36,6 +36,9 @@ void levelup_Form_Load(Forms& app) {
         f.picture("Image4").move(240, 240);
         f.picture("completepic").move(0, 0);
         f.picture("Image2").setVisible(false);
+        app.say("levelup", {"levels-all-done.wav"});
+    } else {
+        app.say("levelup", {"level-done.wav"});
     }
 }
 

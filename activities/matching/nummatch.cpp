@@ -4,6 +4,7 @@
 #include "nummatch.h"
 
 #include "activities/deck.h"
+#include "activities/phrases.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
 
@@ -82,6 +83,8 @@ FormDef table() {
     w.push_back(picture("Image2", 6240, 6960, 2550, 585, "nummatch.Image2"));
     w.push_back(
         whiteLabel("Label1", 1080, 5040, 6615, 375, "Click On The  Match To The Number In RED", 15.75f));
+    // Added: hear the question again, beside the numeral asked.
+    w.push_back(picture("Speaker", 5550, 1680, 600, 600, "nummatch.Speaker"));
     w.push_back(picture("Image1", 0, -360, 8865, 8010, "nummatch.Image1"));
     return f;
 }
@@ -147,11 +150,29 @@ void setUpQuestion(Form& f, const std::string& key, const Round& round, const Do
         f.picture(round.dotTile(row[place])).move(kPlaceLeft[place], kRowTop);
 }
 
+// The numeral asked by the question on screen, in either round; 0 for none.
+int askedNow(Form& f) {
+    const std::string& key = f.textField("picktxt").text();
+    const int asked = kRound1.numeralOf(key);
+    return asked != 0 ? asked : kRound2.numeralOf(key);
+}
+
+// "Find five.", after the instruction when the child may not know it yet.
+void sayQuestion(Forms& app, bool withInstruction) {
+    const int asked = askedNow(app.form("nummatch"));
+    if (asked == 0) return;
+    std::vector<std::string> phrase;
+    if (withInstruction) phrase.push_back("matching-instruction.wav");
+    phrase.push_back(phrase::numbered("find", asked));
+    app.say("nummatch", phrase);
+}
+
 void pickQuestion(Forms& app, const Round& round) {
     Form& f = app.form("nummatch");
     QuestionDeck deck(app, f);
     deck.draw();
     setUpQuestion(f, deck.drawn(), round, kDotRows);
+    sayQuestion(app, false);
 }
 
 enum class Light { Grey, Green, Red };
@@ -201,6 +222,11 @@ void nummatch_Form_Load(Forms& app) {
     nummatch_PickQuestion(app);
     setUpQuestion(f, deck.drawn(), kRound1, kStartRows);
     f.label("numcountlbl").setCaption(numberText(deck.count()));
+    sayQuestion(app, true);
+}
+
+void nummatch_Speaker_Click(Forms& app) {
+    sayQuestion(app, true);
 }
 
 void nummatch_Image2_Click(Forms& app) {
@@ -260,8 +286,11 @@ FormDef nummatch_definition() {
     f.onLoad(nummatch_Form_Load);
     f.onClick("Image2", nummatch_Image2_Click);
     f.onClick("Label4", nummatch_Label4_Click);
-    for (const DotTile& t : kDotTiles)
+    f.onClick("Speaker", nummatch_Speaker_Click);
+    for (const DotTile& t : kDotTiles) {
         f.onClick(t.tile, [&t](Forms& app) { nummatch_dot_Click(app, t); });
+        f.onFocus(t.tile, [&t](Forms& app) { app.say("nummatch", {phrase::number(t.squares)}); });
+    }
     return f;
 }
 

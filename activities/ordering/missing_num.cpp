@@ -7,6 +7,7 @@
 #include "missing_num.h"
 
 #include "activities/drag.h"
+#include "activities/phrases.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
 
@@ -85,6 +86,8 @@ FormDef table() {
               "I think these numbers are out of order. Can you help me put them back in order?")
             .withFont("Arial", 12, true)
             .withColour(kWhite),
+        // Added: hear the instruction again, after the man's words.
+        picture("Speaker", 3690, 240, 600, 600, "MissingNum.Speaker"),
         picture("Image1", 0, 0, 8865, 8010, "MissingNum.Image1"),
     };
     return f;
@@ -159,6 +162,11 @@ float snapLeft(const Numeral& numeral, int slot) {
 
 } // namespace
 
+// Hear it again: the instruction, which the board also says as it opens.
+void MissingNum_Speaker_Click(Forms& app) {
+    app.say("MissingNum", {"ordering-instruction.wav"});
+}
+
 void MissingNum_Form_Load(Forms& app) {
     Form& f = app.form("MissingNum");
     f.label("Label3").setVisible(false);
@@ -172,6 +180,7 @@ void MissingNum_Form_Load(Forms& app) {
         f.picture(orderTile(k)).setVisible(true);
     for (int k = 1; k <= 10; ++k)
         f.picture(answerTile(k)).setVisible(false);
+    MissingNum_Speaker_Click(app);
 }
 
 // Start Over: a fresh board is a freshly loaded window.
@@ -217,6 +226,7 @@ void MissingNum_Image12_Click(Forms& app) {
         if (f.textField(n.field).text().empty()) {
             f.timer("showtimer").setEnabled(false);
             app.show("message");
+            app.say("message", {"ordering-not-all-placed.wav"});
             return;
         }
     // Already running, the reveal carries on where it is.
@@ -244,6 +254,9 @@ void MissingNum_showtimer_Timer(Forms& app) {
     if (v == kCounterLast) {
         f.timer("showtimer").setEnabled(false);
         counter.setCaption(numberText(kCounterAtRest));
+        // The score is said once the reveal is over: its clicks would cut it short.
+        const int score = static_cast<int>(readLenient(f.label("endresultlbl").caption()));
+        app.say("MissingNum", {phrase::numbered("in-place", score)});
     }
 }
 
@@ -255,8 +268,16 @@ FormDef MissingNum_definition() {
     f.onClick("Label3", MissingNum_Label3_Click);
     f.onClick("Image12", MissingNum_Image12_Click);
     f.onTimer("showtimer", MissingNum_showtimer_Timer);
+    f.onClick("Speaker", MissingNum_Speaker_Click);
     for (const Numeral& n : kNumerals) {
         drag_Bind(f, n.picture);
+        // Picked up or reached by the keyboard, a numeral says its name.
+        const Handler sayName = [&n](Forms& app) { app.say("MissingNum", {phrase::number(n.ownSlot)}); };
+        f.onMouseDown(n.picture, [grab = f.widget(n.picture).mouseDown, sayName](Forms& app, const MouseArgs& e) {
+            grab(app, e);
+            if (e.button == kLeft) sayName(app);
+        });
+        f.onFocus(n.picture, sayName);
         f.onMouseUp(n.picture,
                     [&n](Forms& app, const MouseArgs& e) { MissingNum_numeral_MouseUp(app, n, e); });
     }

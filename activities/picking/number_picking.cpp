@@ -8,6 +8,7 @@
 
 #include "activities/deck.h"
 #include "activities/drag.h"
+#include "activities/phrases.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
 
@@ -96,6 +97,8 @@ FormDef table() {
               "Pick the number of apples  shown  on the trunk and put them in the box.")
             .withFont("Arial", 12, true)
             .withColour(kInstructionGrey),
+        // Added: hear the question again, in the sky beside the tree.
+        picture("Speaker", 7950, 2250, 600, 600, "NumberPicking.Speaker"),
         picture("Image1", 0, 0, 8865, 8010, "NumberPicking.Image1"),
     };
     return f;
@@ -196,7 +199,8 @@ void NumberPicking_apple_MouseUp(Forms& app, const Apple& apple, const MouseArgs
     Form& f = app.form("NumberPicking");
     Picture picture = f.picture(apple.picture);
     const float top = picture.top(), left = picture.left();
-    if (top > kDropTop && top < kDropBottom && left > kDropLeft && left < kDropRight) {
+    const bool landed = top > kDropTop && top < kDropBottom && left > kDropLeft && left < kDropRight;
+    if (landed) {
         picture.move(apple.compartment.left, apple.compartment.top);
         f.textField(apple.field).setText("1");
         app.playCue(cue::kDong);
@@ -211,6 +215,8 @@ void NumberPicking_apple_MouseUp(Forms& app, const Apple& apple, const MouseArgs
     }
     TextField counted = f.textField("applecounttxt");
     counted.setText(numberText(count));
+    // Counting aloud as the apples land, after the dong.
+    if (landed) app.say("NumberPicking", {phrase::number(static_cast<int>(count))});
     // The crate fills from compartment 1 whichever apples went in; a count
     // of 0 leaves it as it is, empty.
     for (int c = 1; c <= 10; ++c) {
@@ -235,6 +241,10 @@ void NumberPicking_checkans_Click(Forms& app) {
     for (const Apple& a : kApples)
         count += app.readStrict(f.textField(a.field).text());
     f.label("endresultlbl").setCaption(numberText(count));
+    // The count and the number side by side, for the child and the adult to judge.
+    const int number = static_cast<int>(readLenient(f.textField("picktxt").text()));
+    app.say("NumberPicking", {phrase::numbered("picked", static_cast<int>(count)),
+                              phrase::numbered("answer-was", number)});
 }
 
 // Play Again: a new question is a freshly loaded window, with a full deck;
@@ -279,6 +289,13 @@ void NumberPicking_PickQuestion(Forms& app) {
         for (int tile = 1; tile <= 10; ++tile)
             f.picture(trunkTile(tile)).setVisible(tile == k);
     }
+    NumberPicking_Speaker_Click(app);
+}
+
+// Hear it again: how many apples to put in the box, the trunk's number.
+void NumberPicking_Speaker_Click(Forms& app) {
+    const int number = static_cast<int>(readLenient(app.form("NumberPicking").textField("picktxt").text()));
+    if (number >= 1 && number <= 10) app.say("NumberPicking", {phrase::numbered("put-apples", number)});
 }
 
 FormDef NumberPicking_definition() {
@@ -289,6 +306,7 @@ FormDef NumberPicking_definition() {
     f.onClick("Label2", NumberPicking_Label2_Click);
     f.onClick("checkans", NumberPicking_checkans_Click);
     f.onClick("Image6", NumberPicking_Image6_Click);
+    f.onClick("Speaker", NumberPicking_Speaker_Click);
     for (const Apple& a : kApples) {
         drag_Bind(f, a.picture);
         f.onMouseUp(a.picture,

@@ -20,5 +20,6 @@ void NumberPicking_AppleFormPlace(Forms& app);
 void NumberPicking_SmallNumberPlacement(Forms& app);
 // Draw a key and show its numeral on the trunk.
 void NumberPicking_PickQuestion(Forms& app);
+void NumberPicking_Speaker_Click(Forms& app);
 
 } // namespace tallowby

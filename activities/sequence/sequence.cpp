@@ -4,6 +4,7 @@
 #include "sequence.h"
 
 #include "activities/deck.h"
+#include "activities/phrases.h"
 #include "app/forms/number_text.h"
 
 #include <algorithm>
@@ -56,21 +57,28 @@ FormDef table() {
             .withColour(kWhite),
         label("Label1", 7920, 120, 375, 375, "N1").withColour(kWhite),
         picture("Image2", 6120, 7320, 2550, 585, "levelup.Image4"),
+        // Added: hear the question again, after the question band.
+        picture("Speaker", 7380, 855, 600, 600, "Sequence.Speaker"),
         picture("Image1", 0, 0, 8865, 8010, "Sequence.Image1"),
     };
     w.insert(w.end(), std::begin(rest), std::end(rest));
     return f;
 }
 
-constexpr const char* kAfter = "What number comes AFTER this?";
-constexpr const char* kBefore = "What number comes BEFORE this?";
-constexpr const char* kTwoMore = "What number is 2 MORE than this?";
+// A question's words as written and as the voice says them.
+struct Asking {
+    const char* text;
+    const char* phrase;
+};
+constexpr Asking kAfter{"What number comes AFTER this?", "sequence-after.wav"};
+constexpr Asking kBefore{"What number comes BEFORE this?", "sequence-before.wav"};
+constexpr Asking kTwoMore{"What number is 2 MORE than this?", "sequence-two-more.wav"};
 
 // The six questions: the number asked about, shown as its quantity tile; the
 // numeral tiles offered at places 1 to 4 from the left; the right one of them.
 struct Question {
     std::string_view key;
-    const char* text;
+    const Asking& asking;
     int squares;
     std::array<int, 4> choices;
     int answer;
@@ -98,7 +106,7 @@ const Question* questionOf(const std::string& key) {
 // Tiles that leave the screen are hidden where they stood; only the ones in
 // use are moved.
 void setUpQuestion(Form& f, const Question& q) {
-    f.label("lblquestion").setCaption(q.text);
+    f.label("lblquestion").setCaption(q.asking.text);
     for (int n = 1; n <= 10; ++n) {
         Picture tile = f.picture(quantityTile(n));
         tile.setVisible(n == q.squares);
@@ -114,9 +122,10 @@ void setUpQuestion(Form& f, const Question& q) {
 struct Banner {
     const char* picture;
     const char* timer;
+    const char* phrase;
 };
-constexpr Banner kCorrect{"correctimg", "correcttimer"};
-constexpr Banner kTryAgain{"tryagainimg", "tryagaintimer"};
+constexpr Banner kCorrect{"correctimg", "correcttimer", "banner-correct.wav"};
+constexpr Banner kTryAgain{"tryagainimg", "tryagaintimer", "banner-try-again.wav"};
 constexpr Banner kBanners[] = {kCorrect, kTryAgain};
 
 // timelbl between banners, and the seconds a banner shows.
@@ -163,6 +172,7 @@ void Sequence_big_Click(Forms& app, int numeral) {
     f.picture(banner.picture).setVisible(true);
     // Already on, the timer keeps its pace and the countdown runs on.
     f.timer(banner.timer).setEnabled(true);
+    app.say("Sequence", {banner.phrase});
 }
 
 // Sequence_correcttimer_Timer and Sequence_tryagaintimer_Timer: one second of
@@ -197,8 +207,18 @@ void Sequence_PickQuestion(Forms& app) {
     Form& f = app.form("Sequence");
     QuestionDeck deck(app, f);
     deck.draw();
-    if (const Question* q = questionOf(deck.drawn())) setUpQuestion(f, *q);
-    if (deck.count() == 0) app.unload("Sequence");
+    const Question* q = questionOf(deck.drawn());
+    if (q) setUpQuestion(f, *q);
+    if (deck.count() == 0)
+        app.unload("Sequence");
+    else if (q)
+        app.say("Sequence", {q->asking.phrase});
+}
+
+// Hear it again: the question on screen.
+void Sequence_Speaker_Click(Forms& app) {
+    if (const Question* q = questionOf(app.form("Sequence").textField("picktxt").text()))
+        app.say("Sequence", {q->asking.phrase});
 }
 
 FormDef Sequence_definition() {
@@ -207,8 +227,11 @@ FormDef Sequence_definition() {
     f.onClick("Image2", Sequence_Image2_Click);
     f.onClick("Label1", Sequence_Label1_Click);
     f.onClick("Label3", Sequence_Label3_Click);
-    for (int n = 1; n <= 10; ++n)
+    f.onClick("Speaker", Sequence_Speaker_Click);
+    for (int n = 1; n <= 10; ++n) {
         f.onClick(numeralTile(n), [n](Forms& app) { Sequence_big_Click(app, n); });
+        f.onFocus(numeralTile(n), [n](Forms& app) { app.say("Sequence", {phrase::number(n)}); });
+    }
     for (const Banner& b : kBanners)
         f.onTimer(b.timer, [&b](Forms& app) { Sequence_banner_Timer(app, b); });
     return f;
