@@ -336,8 +336,8 @@ void Forms::playCue(const Cue& cue) {
     std::string path = platform_.programDirectory();
     if (!path.empty() && path.back() != '/') path += '/';
     path += cue.file;
+    voice_.cueStarted(cue.soundingMs); // the voice falls silent first, never over the cue
     platform_.playSound(path);
-    voice_.cueStarted(cue.soundingMs);
 }
 
 void Forms::openAddress(const std::string& window, const std::string& address) {

@@ -14,9 +14,21 @@ namespace tallowby::testing {
 
 class RecordingPlatform : public Platform {
   public:
-    void playSound(const std::string& path) override { sounds.push_back(path); }
-    void speak(const std::vector<std::string>& paths) override { spoken.push_back(paths); }
-    void stopSpeaking() override { ++silenced; }
+    void playSound(const std::string& path) override {
+        sounds.push_back(path);
+        heard.push_back("cue " + fileName(path));
+    }
+    void speak(const std::vector<std::string>& paths) override {
+        spoken.push_back(paths);
+        std::string line = "say";
+        for (const std::string& path : paths)
+            line += " " + fileName(path);
+        heard.push_back(line);
+    }
+    void stopSpeaking() override {
+        ++silenced;
+        heard.push_back("stop");
+    }
     void openAddress(const std::string& window, const std::string& address) override {
         addresses.emplace_back(window, address);
     }
@@ -35,11 +47,17 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> sounds; // full paths, in the order played
     std::vector<std::vector<std::string>> spoken; // each phrase's parts, full paths
     int silenced = 0;
+    // Cues, phrases and silencings in the order they came, by file name:
+    // "cue startup.wav", "say picked-3.wav answer-was-5.wav", "stop".
+    std::vector<std::string> heard;
     std::vector<std::pair<std::string, std::string>> addresses;
     std::deque<float> scripted;
     int randomDraws = 0;
     int fullScreenToggles = 0;
     RandomSource generator;
+
+  private:
+    static std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 };
 
 } // namespace tallowby::testing

@@ -3,6 +3,7 @@
 
 #include "activities/deck.h"
 #include "activities/registry.h"
+#include "app/catalogue.h"
 #include "app/windows.h"
 
 #include <algorithm>
@@ -113,6 +114,23 @@ void Harness::willDraw(std::vector<int> deck, const std::vector<int>& keys) {
         platform.scripted.push_back(picking[picking.size() / 2]);
         deck.erase(at);
     }
+}
+
+std::vector<std::string> Harness::spoken() const {
+    const auto phrases = phraseCatalogue();
+    std::vector<std::string> said;
+    for (const auto& parts : platform.spoken) {
+        std::string line;
+        for (const auto& path : parts) {
+            const std::string folder = "/opt/tallowby/voice/"; // the recording platform's program folder
+            const std::string name = path.substr(folder.size());
+            if (path.rfind(folder, 0) != 0 || std::find(phrases.begin(), phrases.end(), name) == phrases.end())
+                throw std::logic_error("a phrase the voice does not have: " + path);
+            line += (line.empty() ? "" : " ") + name;
+        }
+        said.push_back(line);
+    }
+    return said;
 }
 
 std::vector<std::string> Harness::cues() const {

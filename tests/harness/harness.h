@@ -55,6 +55,9 @@ class Harness {
 
     // Cue file names played so far, without the program directory.
     std::vector<std::string> cues() const;
+    // Phrases spoken so far, each as its file names joined by spaces; throws
+    // when a file is not in the phrase table or not in the voice folder.
+    std::vector<std::string> spoken() const;
 
     RecordingPlatform platform;
     VirtualClock clock;

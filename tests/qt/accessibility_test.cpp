@@ -90,7 +90,7 @@ class AccessibilityTest : public QObject {
             names << c->text(QAccessible::Name);
         }
         QCOMPARE(names, (QStringList{"Number Matching", "Numbers Out Of Order", "Complete The Sequence",
-                                     "Number Picking", "About", "Full screen", "EXIT"}));
+                                     "Number Picking", "About", "Full screen", "Voice on", "EXIT"}));
         QAccessibleInterface* bar = window->child(0);
         QCOMPARE(bar->rect(), QRect(menu()->mapToGlobal(firstBar().topLeft()), firstBar().size()));
         QCOMPARE(window->childAt(bar->rect().center().x(), bar->rect().center().y()), bar);
