@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_platform.h"
 
+#include "voice_player.h"
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -117,9 +119,16 @@ void QtPlatform::playSound(const std::string& path) {
     if (e) e->play();
 }
 
-void QtPlatform::speak(const std::vector<std::string>& /*paths*/) {}
+void QtPlatform::speak(const std::vector<std::string>& paths) {
+    // Made at the first phrase, never at start-up: a menu nobody touches
+    // holds no voice.
+    if (!voice_) voice_ = new VoicePlayer(this);
+    voice_->speak(paths);
+}
 
-void QtPlatform::stopSpeaking() {}
+void QtPlatform::stopSpeaking() {
+    if (voice_) voice_->stop();
+}
 
 void QtPlatform::openAddress(const std::string& /*window*/, const std::string& address) {
     // fromUserInput also takes the credits' short "site.example" form.

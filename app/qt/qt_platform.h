@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real Platform: sound cues through Qt Multimedia, web addresses through
-// the desktop's browser, the program's one random generator.
+// The real Platform: sound cues and the voice through Qt Multimedia, web
+// addresses through the desktop's browser, the program's one random generator.
 #pragma once
 
 #include "app/forms/platform.h"
@@ -18,6 +18,8 @@
 class QSoundEffect;
 
 namespace tallowby {
+
+class VoicePlayer;
 
 class QtPlatform : public QObject, public Platform {
   public:
@@ -56,6 +58,7 @@ class QtPlatform : public QObject, public Platform {
     RandomSource random_;
     std::map<QString, QSoundEffect*> effects_; // owned as QObject children; nullptr: silent
     QSoundEffect* playing_ = nullptr;
+    VoicePlayer* voice_ = nullptr; // a QObject child, made at the first phrase
     std::function<void()> fullScreenToggle_;
 };
 
