@@ -2,10 +2,12 @@
 // Start-up: every window defined, the menu loaded and shown (full screen with
 // --full-screen), the event loop.
 #include "app/catalogue.h"
+#include "app/qt/accessibility.h"
 #include "app/qt/front_end.h"
 #include "app/qt/qt_platform.h"
 #include "app/qt/qt_timer_clock.h"
 #include "app/windows.h"
+#include "menu/main_menu.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -43,6 +45,9 @@ int main(int argc, char* argv[]) {
     platform.onToggleFullScreen([&frontEnd] { frontEnd.toggleFullScreen(); });
 
     forms.start("main");
+    // A screen reader speaks for itself: the game's voice falls quiet so the
+    // two never talk at once; the menu's loudspeaker turns it on again.
+    tallowby::onScreenReader([&forms] { tallowby::main_SetVoice(forms, false); });
     // The menu first, the sounds once someone reaches for it.
     platform.preloadOnFirstInput(tallowby::cue::kAll);
     tallowby::endProgram(forms.ended() ? 0 : QApplication::exec());

@@ -168,4 +168,25 @@ QString FormWindowAccessible::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
+namespace {
+
+class ScreenReaderWatch : public QAccessible::ActivationObserver {
+  public:
+    explicit ScreenReaderWatch(std::function<void()> started) : started_(std::move(started)) {}
+    void accessibilityActiveChanged(bool active) override {
+        if (active) started_();
+    }
+
+  private:
+    std::function<void()> started_;
+};
+
+} // namespace
+
+void onScreenReader(std::function<void()> started) {
+    if (QAccessible::isActive()) started();
+    // Kept for the rest of the run, as Qt keeps its observers.
+    QAccessible::installActivationObserver(new ScreenReaderWatch(std::move(started)));
+}
+
 } // namespace tallowby

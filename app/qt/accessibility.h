@@ -7,6 +7,7 @@
 
 #include <QAccessibleWidget>
 
+#include <functional>
 #include <map>
 
 namespace tallowby {
@@ -15,6 +16,10 @@ class FormWindow;
 
 // Makes Qt ask us about our windows; once, before the first window shows.
 void installAccessibility();
+
+// Calls started now if a screen reader is running, and whenever one starts
+// later in the run.
+void onScreenReader(std::function<void()> started);
 
 class FormWindowAccessible : public QAccessibleWidget {
   public:

@@ -3,10 +3,12 @@
 // the game, the focus ring is painted only after a key and outside the
 // widget, and the accessible tree names what a child can act on.
 #include "app/forms/keyboard.h"
+#include "app/qt/accessibility.h"
 #include "app/qt/form_window.h"
 #include "app/qt/front_end.h"
 #include "app/qt/qt_timer_clock.h"
 #include "app/windows.h"
+#include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
 
 #include <QAccessible>
@@ -130,6 +132,20 @@ class AccessibilityTest : public QObject {
         QCOMPARE(w->child(1)->role(), QAccessible::StaticText);
         QVERIFY(w->child(1)->text(QAccessible::Name).startsWith("It looks like you haven't placed"));
         QVERIFY(!w->child(1)->actionInterface());
+    }
+
+    // Last: Qt keeps the observer for the rest of the run.
+    void aScreenReaderThatStartsQuietensTheVoiceAndTheMenuShowsIt() {
+        QAccessible::setActive(false);
+        onScreenReader([this] { main_SetVoice(*forms, false); });
+        QVERIFY(forms->voice().on());
+        QAccessible::setActive(true);
+        QVERIFY(!forms->voice().on());
+        const Form& main = *forms->find("main");
+        QVERIFY(!main.widgets()[main.indexOf("VoiceOn")].visible);
+        QVERIFY(main.widgets()[main.indexOf("VoiceOff")].visible);
+        QAccessible::setActive(false);
+        QVERIFY(!forms->voice().on()); // the adult turns it on again, not the reader's leaving
     }
 };
 
