@@ -31,7 +31,7 @@ ring_at "$menu" 117 208 "left of the Number Matching bar"
 keys "$menu" Return # the slide, then the game
 game=$(e2e_window '^Number Matching - Round 1$')
 sleep 0.3
-keys "$game" Tab
+keys "$game" Tab Tab # the loudspeaker beside the numeral first, then the dot row
 e2e_shot keyboard-dot-ring
 ring_at "$game" 108 310 "left of the first dot tile"
 # The focus stays on its tile wherever the row puts it: five answers.
@@ -51,7 +51,7 @@ e2e_wait_gone '^Number Matching'
 keys "$menu" Tab Return
 board=$(e2e_window '^Putting Numbers 1-10 In Order$')
 sleep 0.3
-keys "$board" Tab # "6" is the topmost numeral (Top 480)
+keys "$board" Tab Tab # the loudspeaker (Top 240), then "6", the topmost numeral (Top 480)
 keys "$board" Tab  # then "1" (Top 720)
 keys "$board" space Left Left Left Left Left Left Left Left Left Left Left Left Left Left Left Left Left Left Left \
     Left Left Left Down Down Down Down Down Down Down Down Down Down Down Down Down Down
