@@ -33,8 +33,9 @@ std::optional<Clip> decodeWave(const QByteArray& file);
 
 // The silence kept between the speech of one part and the next: a speaker's
 // short breath, not the whole trailing silence of one file plus the lead-in of
-// the next.
-inline constexpr int kPauseMs = 200;
+// the next. Counted from where the first part's sound has died away (-55 dB),
+// so a listener hears about 0.2 s between the words.
+inline constexpr int kPauseMs = 170;
 
 // The parts as one utterance: each part but the last is cut where its speech
 // has died away, the next one's speech starts kPauseMs later (its lead-in

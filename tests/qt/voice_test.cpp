@@ -211,22 +211,22 @@ class VoiceTest : public QObject {
         QTest::newRow("one part, kept whole with its lead-in and tail")
             << std::vector{part(40, 500, 300)} << Stretches{{40, 540}} << 840;
         // The first part's tail goes; the pause is the next part's lead-in
-        // made up to 200 ms; the last keeps its tail.
+        // made up to 170 ms; the last keeps its tail.
         QTest::newRow("two parts")
             << std::vector{part(40, 500, 300), part(40, 300, 300)}
-            << Stretches{{40, 540}, {740, 1040}} << 1340;
+            << Stretches{{40, 540}, {710, 1010}} << 1310;
         QTest::newRow("three parts")
             << std::vector{part(40, 500, 300), part(40, 300, 300), part(10, 100, 300)}
-            << Stretches{{40, 540}, {740, 1040}, {1240, 1340}} << 1640;
+            << Stretches{{40, 540}, {710, 1010}, {1180, 1280}} << 1580;
         // A lead-in longer than the pause is shortened to it.
         QTest::newRow("a long lead-in")
             << std::vector{part(40, 500, 300), part(450, 300, 300)}
-            << Stretches{{40, 540}, {740, 1040}} << 1340;
+            << Stretches{{40, 540}, {710, 1010}} << 1310;
         QTest::newRow("a part without a tail")
             << std::vector{part(0, 500, 0), part(0, 300, 300)}
-            << Stretches{{0, 500}, {700, 1000}} << 1300;
+            << Stretches{{0, 500}, {670, 970}} << 1270;
         QTest::newRow("stereo") << std::vector{part(40, 500, 300, kRate, 2), part(40, 300, 300, kRate, 2)}
-                                << Stretches{{40, 540}, {740, 1040}} << 1340;
+                                << Stretches{{40, 540}, {710, 1010}} << 1310;
     }
     void partsJoinWithAShortPause() {
         QFETCH(std::vector<Clip>, parts);
