@@ -8,7 +8,8 @@ moment of a started child before it becomes the browser:
     where a system library keeps its own cache (named below);
   - creates no socket but local ones, and connects only to the display and
     the audio server;
-  - reads, in the program's folder, only its six sound cues by their names;
+  - reads, in the program's folder, only its six sound cues by their names,
+    and in its voice/ folder only the phrases of the phrase table by theirs;
   - starts no program but the browser, and hands it only the game's own
     three web addresses.
 
@@ -19,10 +20,13 @@ import os
 import re
 import sys
 
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "catalogue")
 # The six cue files, as the catalogue lists them.
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "catalogue",
-                       "cues.tsv"), encoding="utf-8") as table:
+with open(os.path.join(CATALOGUE, "cues.tsv"), encoding="utf-8") as table:
     CUES = {line.split("\t")[1] for line in table if line.strip() and not line.startswith("#")}
+# The spoken phrases, in voice/ beside the program.
+with open(os.path.join(CATALOGUE, "phrases.tsv"), encoding="utf-8") as table:
+    PHRASES = {line.split("\t")[0] for line in table if line.strip() and not line.startswith("#")}
 
 # What system libraries write of their own, relative to HOME or the runtime folder.
 ALLOWED_WRITES = [
@@ -84,7 +88,7 @@ def main(argv):
         sockets_allowed.add(pulse[len("unix:"):])
     sockets_allowed.add(os.path.join(runtime, "pulse", "native"))
 
-    faults, seen_addresses, allowed_used, cues_read = [], set(), set(), set()
+    faults, seen_addresses, allowed_used, cues_read, phrases_read = [], set(), set(), set(), set()
     game = None      # the program's own process
     foreign = set()  # processes that have become another program
 
@@ -120,9 +124,13 @@ def main(argv):
             writes = name == "creat" or any(flag in args for flag in WRITE_FLAGS)
             if writes and done and not allowed_write(path):
                 faults.append(f"{name} for writing: {path}")
-            if os.path.dirname(path) == program_dir and done:
-                if os.path.basename(path) in CUES and not writes:
-                    cues_read.add(os.path.basename(path))
+            inside = os.path.normpath(path)
+            if inside.startswith(program_dir + "/") and done:
+                within = os.path.relpath(inside, program_dir)
+                if within in CUES and not writes:
+                    cues_read.add(within)
+                elif os.path.dirname(within) == "voice" and os.path.basename(within) in PHRASES and not writes:
+                    phrases_read.add(os.path.basename(within))
                 else:
                     faults.append(f"read in the program's folder: {path}")
         elif name in CHANGES:
@@ -147,7 +155,8 @@ def main(argv):
         faults.append(f"addresses opened {sorted(seen_addresses)}, expected {sorted(addresses)}")
     for fault in faults:
         print("FAIL:", fault, file=sys.stderr)
-    print(f"trace read: cues read {sorted(cues_read)}; addresses opened {sorted(seen_addresses)}; "
+    print(f"trace read: cues read {sorted(cues_read)}; phrases read {sorted(phrases_read)}; "
+          f"addresses opened {sorted(seen_addresses)}; "
           f"allowed writes of system libraries: {sorted(allowed_used) or 'none'}")
     return 1 if faults else 0
 
