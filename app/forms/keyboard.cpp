@@ -154,6 +154,7 @@ void Keyboard::keyPressed(const std::string& name, Key key, bool shift) {
         Focus& focus = focus_[form->id()];
         follow(*form, focus);
         const int before = focus.widget;
+        bool moved = true;
         switch (key) {
         case Key::Tab:
             step(*form, focus, shift ? -1 : 1);
@@ -169,14 +170,18 @@ void Keyboard::keyPressed(const std::string& name, Key key, bool shift) {
         case Key::Enter:
         case Key::Space:
             // The first key only shows where the focus is.
-            if (focus.widget < 0)
+            if (focus.widget < 0) {
                 step(*form, focus, 1);
-            else
+            } else {
+                // The click may close this very window, and its focus with
+                // it: neither is touched after it.
+                moved = false;
                 activate(*form, focus, key, shift);
+            }
             break;
         }
         // Moved by a key, the focus tells its widget, which may say its name.
-        if (focus.widget >= 0 && focus.widget != before && form->loaded()) forms_.focused(*form, focus.widget);
+        if (moved && focus.widget >= 0 && focus.widget != before) forms_.focused(*form, focus.widget);
     }
     handling_ = false;
     refresh();
