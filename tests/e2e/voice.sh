@@ -4,7 +4,8 @@
 # the menu by real clicks. What was heard is matched against the cue and
 # phrase files: Number Matching's chime, its startup cue, and its instruction
 # and question only once the startup cue has ended, with a short pause between
-# them; Number Picking's chime and slide, then its question.
+# them; Number Picking's chime and slide, then its question. At the end the
+# program is left in the middle of a phrase.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 [ -n "${PULSE_SERVER:-}" ] || e2e_fail "run beside a sound server (tests/faults/with_sound_server.sh)"
 program_dir=$(dirname "$(readlink -f "$TALLOWBY")")
@@ -85,5 +86,9 @@ echo "Number Picking: chime $chime2_start to $chime2_end ms, $picking at $pickin
 e2e_click "$tree" 7515 5452 # Back To Menu
 e2e_wait_gone '^Picking Numbers!$'
 e2e_raise "$menu"
+# The pointer rests on a bar, whose name is said; EXIT while it is said ends
+# the program in the middle of a phrase, cleanly.
+xdotool mousemove --window "$menu" "$(px 4200)" "$(px 4920)"
+sleep 0.8
 e2e_click "$menu" 7515 7192 # EXIT
 e2e_expect_exit 0
