@@ -66,6 +66,8 @@ foreach(row IN LISTS rows)
 endforeach()
 list(JOIN all ", " all)
 string(APPEND cues "inline constexpr std::string_view kAll[] = {${all}};\n")
+string(REPLACE ".file" "" every "${all}")
+string(APPEND cues "inline constexpr Cue kEvery[] = {${every}};\n")
 file(CONFIGURE OUTPUT ${TALLOWBY_GENERATED}/catalogue_cues.inc CONTENT "${cues}")
 
 # The phrases the voice can say, by file name: the tests hold every phrase

@@ -114,6 +114,7 @@ class Forms {
     // Says these files of the voice folder as one phrase of this window.
     void say(const std::string& window, const std::vector<std::string>& files) { voice_.say(window, files); }
     Voice& voice() { return voice_; }
+    const Voice& voice() const { return voice_; }
     void openAddress(const std::string& window, const std::string& address);
     void toggleFullScreen() { platform_.toggleFullScreen(); }
     float randomFraction() { return platform_.randomFraction(); }

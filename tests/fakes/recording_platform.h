@@ -6,6 +6,7 @@
 #include "app/forms/platform.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,18 +17,18 @@ class RecordingPlatform : public Platform {
   public:
     void playSound(const std::string& path) override {
         sounds.push_back(path);
-        heard.push_back("cue " + fileName(path));
+        hear("cue " + fileName(path));
     }
     void speak(const std::vector<std::string>& paths) override {
         spoken.push_back(paths);
         std::string line = "say";
         for (const std::string& path : paths)
             line += " " + fileName(path);
-        heard.push_back(line);
+        hear(line);
     }
     void stopSpeaking() override {
         ++silenced;
-        heard.push_back("stop");
+        hear("stop");
     }
     void openAddress(const std::string& window, const std::string& address) override {
         addresses.emplace_back(window, address);
@@ -50,6 +51,8 @@ class RecordingPlatform : public Platform {
     // Cues, phrases and silencings in the order they came, by file name:
     // "cue startup.wav", "say picked-3.wav answer-was-5.wav", "stop".
     std::vector<std::string> heard;
+    std::vector<long long> heardAt; // ms on the clock that `now` reads, for each line
+    std::function<long long()> now;
     std::vector<std::pair<std::string, std::string>> addresses;
     std::deque<float> scripted;
     int randomDraws = 0;
@@ -57,6 +60,10 @@ class RecordingPlatform : public Platform {
     RandomSource generator;
 
   private:
+    void hear(std::string line) {
+        heard.push_back(std::move(line));
+        heardAt.push_back(now ? now() : 0);
+    }
     static std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 };
 

@@ -15,12 +15,14 @@ namespace tallowby::testing {
 
 Harness::Harness() : app(platform, clock) {
     clock.attach(app);
+    platform.now = [this] { return clock.now(); };
     defineAllWindows(app);
     app.start("main");
 }
 
 Harness::Harness(std::vector<FormDef> windows) : app(platform, clock) {
     clock.attach(app);
+    platform.now = [this] { return clock.now(); };
     for (auto& w : windows)
         app.define(std::move(w));
 }

@@ -2,12 +2,14 @@
 #include "invariants.h"
 
 #include "activities/registry.h"
+#include "app/catalogue.h"
 #include "app/forms/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
+#include <sstream>
 
 namespace tallowby::testing {
 namespace {
@@ -159,6 +161,33 @@ std::vector<std::string> brokenInvariants(const Forms& app) {
     for (std::size_t i = 0; i < std::size(kActivityRules) && i < activities().size(); ++i)
         if (const Form* f = app.find(activities()[i].window)) kActivityRules[i](r, View(*f));
     return r.take();
+}
+
+std::vector<std::string> VoiceRules::broken(const RecordingPlatform& platform, const Forms& app) {
+    std::vector<std::string> broken;
+    const auto phrases = phraseCatalogue();
+    for (; seen_ < platform.heard.size(); ++seen_) {
+        const std::string& line = platform.heard[seen_];
+        const long long at = platform.heardAt[seen_];
+        if (line.starts_with("cue ")) {
+            cue_ = line.substr(4);
+            cueStart_ = at;
+            cueMs_ = 0;
+            for (const Cue& c : cue::kEvery)
+                if (c.file == cue_) cueMs_ = c.soundingMs;
+            continue;
+        }
+        if (!line.starts_with("say ")) continue;
+        if (at < cueStart_ + cueMs_)
+            broken.push_back("voice: \"" + line + "\" " + std::to_string(at - cueStart_) + " ms into " + cue_ +
+                             ", which sounds " + std::to_string(cueMs_) + " ms");
+        if (!app.voice().on()) broken.push_back("voice: \"" + line + "\" while the voice is off");
+        std::istringstream parts{line.substr(4)};
+        for (std::string part; parts >> part;)
+            if (std::find(phrases.begin(), phrases.end(), part) == phrases.end())
+                broken.push_back("voice: " + part + " is no phrase of the voice");
+    }
+    return broken;
 }
 
 } // namespace tallowby::testing

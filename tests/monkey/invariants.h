@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/forms/forms.h"
+#include "tests/fakes/recording_platform.h"
 
 #include <string>
 #include <vector>
@@ -15,5 +16,19 @@ namespace tallowby::testing {
 // the window and the widgets; empty when all hold. Reads only: it never
 // touches (and so never loads) a window.
 std::vector<std::string> brokenInvariants(const Forms& app);
+
+// The voice's rules over what the platform heard since the last look: no
+// phrase starts while a cue sounds, none while the voice is off, and every
+// phrase is one the voice has. Reads each line once.
+class VoiceRules {
+  public:
+    std::vector<std::string> broken(const RecordingPlatform& platform, const Forms& app);
+
+  private:
+    std::size_t seen_ = 0;
+    long long cueStart_ = 0;
+    int cueMs_ = 0;
+    std::string cue_;
+};
 
 } // namespace tallowby::testing

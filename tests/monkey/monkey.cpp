@@ -46,10 +46,12 @@ void Monkey::newGame() {
         for (const std::string& cue : game_->cues())
             ++cuesBefore_[cue];
         addressesBefore_ += static_cast<long long>(game_->platform.addresses.size());
+        phrasesBefore_ += static_cast<long long>(game_->platform.spoken.size());
         ++figures_.games;
     }
     game_.reset();
     game_ = std::make_unique<Harness>(); // starts the menu at once
+    voice_ = VoiceRules{};
     game_->app.addObserver(loads_.get());
     ++loads_->loads["main"];
     pointer_ = {};

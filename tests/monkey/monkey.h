@@ -10,6 +10,7 @@
 // so a failing run is replayed from its number.
 #pragma once
 
+#include "invariants.h"
 #include "tests/harness/harness.h"
 
 #include <cstdint>
@@ -58,6 +59,9 @@ class Monkey {
     std::string step();
     const Harness& game() const { return *game_; }
     MonkeyFigures figures() const;
+    // The voice's rules over what the game heard since the last call.
+    std::vector<std::string> brokenVoiceRules() { return voice_.broken(game_->platform, game_->app); }
+    long long phrasesSaid() const { return phrasesBefore_ + static_cast<long long>(game_->platform.spoken.size()); }
 
   private:
     struct Pointer {
@@ -96,6 +100,8 @@ class Monkey {
 
     Dice dice_;
     std::unique_ptr<Harness> game_;
+    VoiceRules voice_; // of the present game only
+    long long phrasesBefore_ = 0;
     class LoadCounter;
     std::unique_ptr<LoadCounter> loads_;
     Pointer pointer_;

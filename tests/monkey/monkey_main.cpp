@@ -82,6 +82,8 @@ bool play(unsigned long long seed, const Options& o) {
         try {
             line = monkey.step();
             broken = tallowby::testing::brokenInvariants(monkey.game().app);
+            for (std::string& b : monkey.brokenVoiceRules())
+                broken.push_back(std::move(b));
         } catch (const std::exception& e) {
             broken.push_back(std::string("exception: ") + e.what());
         }
@@ -100,6 +102,7 @@ bool play(unsigned long long seed, const Options& o) {
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     printFigures(seed, monkey.figures(), took.count());
+    std::printf("  phrases said: %lld\n", monkey.phrasesSaid());
     std::fflush(stdout); // one seed's figures as soon as they stand, also into a file
     return true;
 }

@@ -2,6 +2,7 @@
 // The monkey's two promises: its invariants notice a broken game, and its
 // play is decided by the seed alone.
 #include "activities/registry.h"
+#include "app/catalogue.h"
 #include "invariants.h"
 #include "monkey.h"
 
@@ -105,6 +106,52 @@ TEST(MonkeyInvariants, HoldWhenClosingTheMenuLeavesOnlyHiddenWindows) {
     game.closeBox("main");
     EXPECT_TRUE(game.app.ended());
     EXPECT_EQ(joined(brokenInvariants(game.app)), "");
+}
+
+// The voice's rules, each shown to catch its planted fault: a phrase that
+// skips the voice and so its waiting, or its toggle, or names no phrase.
+TEST(MonkeyInvariants, TheVoiceRulesNameEachKindOfFault) {
+    const struct {
+        const char* what;
+        void (*breakIt)(Harness&);
+        const char* reported;
+    } cases[] = {
+        {"a phrase over a cue",
+         [](Harness& h) {
+             h.app.playCue(cue::kStartup);
+             h.advance(1000);
+             h.platform.speak({"/opt/tallowby/voice/find-1.wav"});
+         },
+         "voice: \"say find-1.wav\" 1000 ms into startup.wav, which sounds 1045 ms\n"},
+        {"a phrase with the voice off",
+         [](Harness& h) {
+             h.app.voice().setOn(false);
+             h.platform.speak({"/opt/tallowby/voice/number-3.wav"});
+         },
+         "voice: \"say number-3.wav\" while the voice is off\n"},
+        {"a phrase the voice does not have",
+         [](Harness& h) { h.app.say("main", {"number-11.wav"}); },
+         "voice: number-11.wav is no phrase of the voice\n"},
+    };
+    for (const auto& c : cases) {
+        Harness game;
+        VoiceRules rules;
+        EXPECT_EQ(joined(rules.broken(game.platform, game.app)), "") << c.what;
+        c.breakIt(game);
+        EXPECT_EQ(joined(rules.broken(game.platform, game.app)), c.reported) << c.what;
+        EXPECT_EQ(joined(rules.broken(game.platform, game.app)), "") << c.what << ": each line read once";
+    }
+}
+
+TEST(MonkeyInvariants, TheVoiceKeepsItsRulesInWildPlay) {
+    Monkey monkey(3);
+    std::vector<std::string> broken;
+    for (int i = 0; i < 20000 && broken.empty(); ++i) {
+        monkey.step();
+        broken = monkey.brokenVoiceRules();
+    }
+    EXPECT_EQ(joined(broken), "");
+    EXPECT_GT(monkey.phrasesSaid(), 10) << "the voice had its say (the monkey turns it off now and then)";
 }
 
 std::vector<std::string> trace(std::uint64_t seed, int events) {
