@@ -12,7 +12,9 @@
 //   - each window keeps its size: the one it first showed windowed, or the
 //     screen's in full screen; and it lies wholly on the screen;
 //   - after a plain click on a menu bar, that activity's window is viewable
-//     and in front within 2 s;
+//     and in front within 2 s (unless another window came in front about
+//     the click: a banner or a new round that the game's timers bring may
+//     have met it instead);
 //   - it answers: the window manager's ping (_NET_WM_PING, which the game's
 //     windows list in WM_PROTOCOLS) comes back within 1 s, twice. The toolkit
 //     answers it from the thread that runs the game, so a game stuck in a
@@ -72,6 +74,7 @@ constexpr double kBarToFrontMs = 2000; // a bar's click to its window in front
 constexpr double kStartMs = 30000;     // a start to the menu (a sanitized start is slow)
 constexpr double kEndMs = 20000;       // no window left to the end (the leak check runs then)
 constexpr double kMayEndMs = 10000;    // an action that may end the program, to its end
+constexpr double kAboutClickMs = 300;  // a window that comes in front this soon after a click may have met it
 constexpr int kTwips = 15;
 
 const std::string kMenu = "Tallowby - MATH - Numbers 1-10";
@@ -81,7 +84,8 @@ struct TwipRect {
 };
 
 // The windows a child sees, as their tables give them: caption, size, and
-// the pictures worth aiming at. Only for aiming; nothing is judged by it.
+// the pictures worth aiming at (each activity's loudspeaker last). Only for
+// aiming; nothing is judged by it.
 struct Target {
     const char* caption;
     int width, height;
@@ -92,12 +96,12 @@ const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
         {"Tallowby - MATH - Numbers 1-10", 8835, 7575,
          {{1800, 2880, 4800, 480}, {1800, 3480, 4800, 480}, {1800, 4080, 4800, 480}, {1800, 4680, 4800, 480},
-          {6360, 6360, 2310, 465}}},
+          {6360, 6360, 2310, 465}, {240, 6375, 540, 540}, {1020, 6375, 540, 540}}}, // full screen, the voice
         {"About Tallowby Rererezezado", 6735, 6075, {{1500, 4600, 3000, 300}, {1500, 5200, 3000, 200},
                                                      {2160, 5520, 2310, 465}}},
         {"Number Matching - Round", 8850, 7605,
          {{1680, 4320, 690, 585}, {2760, 4320, 690, 585}, {3840, 4320, 690, 585}, {4920, 4320, 690, 585},
-          {6000, 4320, 690, 585}, {6240, 6960, 2550, 585}}},
+          {6000, 4320, 690, 585}, {6240, 6960, 2550, 585}, {5550, 1680, 600, 600}}},
         {"Level End", 7230, 2520, {{360, 1800, 2550, 585}, {4440, 240, 2550, 585}}},
         {"Message", 7215, 2520, {{2280, 1800, 2310, 465}}},
         {"Putting Numbers 1-10 In Order", 8835, 7980,
@@ -109,7 +113,7 @@ const std::vector<Target>& targets() {
           {5760, 720, 300, 585},  {6000, 3840, 840, 630}, {6000, 4560, 840, 630}, {6240, 7320, 2550, 585},
           {6360, 1320, 480, 615}, {6480, 2160, 825, 615}, {6480, 480, 435, 630},  {6840, 3840, 840, 630},
           {6840, 4560, 840, 630}, {7200, 1200, 450, 630}, {7665, 3840, 840, 630}, {7680, 4560, 840, 630},
-          {7800, 1800, 435, 630}, {7920, 960, 450, 615}}},
+          {7800, 1800, 435, 630}, {7920, 960, 450, 615}, {3690, 240, 600, 600}}},
         {"Picking Numbers!", 8820, 9150,
          {{120, 6600, 4800, 1935}, {360, 6840, 555, 570},  {360, 7800, 555, 570},  {1320, 6840, 555, 570},
           {1320, 7800, 555, 570},  {1680, 2760, 555, 570}, {1800, 1680, 555, 570}, {2280, 6840, 555, 570},
@@ -117,9 +121,9 @@ const std::vector<Target>& targets() {
           {3360, 2280, 555, 570},  {3600, 5280, 990, 945}, {3790, 4440, 690, 585}, {4080, 6840, 555, 570},
           {4080, 7800, 555, 570},  {4200, 1080, 555, 570}, {4320, 2640, 555, 570}, {4560, 1800, 555, 570},
           {5160, 6360, 3315, 465}, {5280, 2520, 555, 570}, {5520, 8160, 2550, 585}, {6120, 1440, 555, 570},
-          {6240, 5160, 2550, 585}, {6360, 2520, 555, 570}}},
+          {6240, 5160, 2550, 585}, {6360, 2520, 555, 570}, {7950, 2250, 600, 600}}},
         {"Results", 7215, 2490, {{1680, 1800, 2550, 585}, {4560, 1800, 2550, 585}}},
-        {"Complete The Sequence", 8850, 7995, {{0, 1200, 1545, 2745}, {6120, 7320, 2550, 585}}},
+        {"Complete The Sequence", 8850, 7995, {{0, 1200, 1545, 2745}, {6120, 7320, 2550, 585}, {7380, 855, 600, 600}}},
     };
     return all;
 }
@@ -439,7 +443,8 @@ class Program {
 
 struct Figures {
     long actions = 0, starts = 0, windowsOpened = 0, closeBoxes = 0, minimised = 0, restored = 0, raised = 0,
-         exits = 0, endedByClose = 0, barChecks = 0, fullScreenToggles = 0, keys = 0, clicks = 0, drags = 0;
+         exits = 0, endedByClose = 0, barChecks = 0, fullScreenToggles = 0, keys = 0, clicks = 0, drags = 0,
+         clicksMet = 0; // EXITs and bar clicks that a window coming in front may have met, not judged
 };
 
 class Failure {
@@ -661,6 +666,7 @@ class Player {
         markEnding(ws, x, y);
         screen_.button(1, true);
         screen_.button(1, false);
+        const auto clicked = Clock::now();
         held_.erase(1u);
         ++figures_.clicks;
         // Going full screen or back moves the bars; a click made meanwhile
@@ -672,9 +678,15 @@ class Player {
                 menu->height != target->height || menu->fullScreen != target->fullScreen)
                 opens = nullptr;
         }
-        note(std::string("click ") + at(x, y) + (opens ? std::string(" on the bar of ") + opens : ""));
-        if (opens) {
-            awaitInFront(opens);
+        // A window that came in front about the click (a banner, a new
+        // round) may have met it instead of the bar.
+        std::string met;
+        if (opens) met = otherInFront(target->id, clicked, opens);
+        if (!met.empty()) ++figures_.clicksMet;
+        note(std::string("click ") + at(x, y) + (opens ? std::string(" on the bar of ") + opens : "") +
+             (met.empty() ? "" : "; \"" + met + "\" came in front about the click"));
+        if (opens && met.empty()) {
+            awaitInFront(opens, clicked);
             lastSlide_.reset(); // ours has ended: its window is in front
         }
     }
@@ -826,33 +838,17 @@ class Player {
     // EXIT from the menu, as a child would: bring it forward, click EXIT.
     void exitOnPurpose() {
         releaseAll();
-        std::vector<Win> ws = windows();
-        const Win* menu = find(ws, kMenu);
-        if (!menu) return note("EXIT: the menu is closed");
-        const Window id = menu->id;
-        // Asked again now and then: a window that a slide opens meanwhile
-        // comes in front of it, as it should.
-        const auto begin = Clock::now();
-        for (int asked = 0;; sleepMs(10)) {
-            if (msSince(begin) >= asked * 500.0) {
-                screen_.activate(id);
-                ++asked;
-            }
-            ws = windows();
-            const Win* f = front(ws);
-            if (f && f->id == id) break;
-            if (!program_.running()) fail("the program ended (" + program_.ending() + ") when its menu was restored");
-            if (msSince(begin) > 4 * kStateGraceMs) fail("the menu did not come to the front when restored, 4 times");
+        // A slide that the keys or a click started ends by bringing its
+        // window in front of the menu, maybe just under our click: let it end.
+        if (lastSlide_) sleepMs(std::max(0.0, 2 * kBarToFrontMs - msSince(*lastSlide_)));
+        for (int tries = 1;; ++tries) {
+            if (!program_.running()) return; // a window that was in front took the click, and ended it
+            if (clickExit()) break;
+            // Another window came in front about the click (a banner, a new
+            // round, a slide's window) and may have taken it: not EXIT's fault.
+            ++figures_.clicksMet;
+            if (tries == 3) return note("EXIT: another window came in front about each of 3 clicks");
         }
-        const Win& m = *front(ws);
-        const auto [x, y] = centre(m, *targetFor(kMenu), kExit);
-        screen_.move(x, y);
-        sleepMs(30);
-        screen_.button(1, true);
-        screen_.button(1, false);
-        note("EXIT at " + at(x, y) + " of the menu, " + std::to_string(m.width) + "x" + std::to_string(m.height) +
-             " at " + at(m.x, m.y) + (m.fullScreen ? " full screen" : ""));
-        ++figures_.exits;
         const auto clicked = Clock::now();
         while (program_.running()) {
             printedNothing();
@@ -868,6 +864,61 @@ class Player {
             sleepMs(10);
         }
         mayEnd_ = true;
+    }
+
+    // Brings the menu forward and clicks its EXIT; false when another window
+    // came in front about the click, which may have met it instead.
+    bool clickExit() {
+        std::vector<Win> ws = windows();
+        const Win* menu = find(ws, kMenu);
+        if (!menu) {
+            note("EXIT: the menu is closed");
+            return true;
+        }
+        const Window id = menu->id;
+        // Asked again now and then: a window that a slide opens meanwhile
+        // comes in front of it, as it should.
+        const auto begin = Clock::now();
+        for (int asked = 0;; sleepMs(10)) {
+            if (msSince(begin) >= asked * 500.0) {
+                screen_.activate(id);
+                ++asked;
+            }
+            ws = windows();
+            const Win* f = front(ws);
+            if (f && f->id == id) break;
+            if (!program_.running()) fail("the program ended (" + program_.ending() + ") when its menu was restored");
+            if (msSince(begin) > 4 * kStateGraceMs) fail("the menu did not come to the front when restored, 4 times");
+        }
+        const Win m = *front(ws);
+        const auto [x, y] = centre(m, *targetFor(kMenu), kExit);
+        screen_.move(x, y);
+        sleepMs(30);
+        screen_.button(1, true);
+        screen_.button(1, false);
+        ++figures_.exits;
+        mayEnd_ = true;
+        lastMayEnd_ = Clock::now();
+        const std::string met = otherInFront(id, Clock::now());
+        note("EXIT at " + at(x, y) + " of the menu, " + std::to_string(m.width) + "x" + std::to_string(m.height) +
+             " at " + at(m.x, m.y) + (m.fullScreen ? " full screen" : "") +
+             (met.empty() ? "" : "; \"" + met + "\" came in front about the click"));
+        return met.empty();
+    }
+
+    // The title of a window other than `id` (and other than the one the
+    // click should bring) that is in front at some moment up to
+    // kAboutClickMs after `since`, or empty. Windows gone meanwhile (the
+    // click ended the game) are no such window.
+    std::string otherInFront(Window id, Clock::time_point since, const std::string& awaited = {}) {
+        do {
+            const std::vector<Win> ws = windows();
+            const Win* f = front(ws);
+            if (f && f->id != id && (awaited.empty() || f->title.rfind(awaited, 0) != 0)) return f->title;
+            if (!program_.running()) return {};
+            sleepMs(5);
+        } while (msSince(since) < kAboutClickMs);
+        return {};
     }
 
     // Whether a left release at (x, y) may end the program: on EXIT of the
@@ -1017,9 +1068,8 @@ class Player {
 
     // A bar was clicked: its window must be viewable and in front, within 2 s.
     // Too late, it is watched a while longer to tell slow from never.
-    void awaitInFront(const std::string& title) {
+    void awaitInFront(const std::string& title, Clock::time_point begin) {
         ++figures_.barChecks;
-        const auto begin = Clock::now();
         std::string last = "not there";
         for (;;) {
             const std::vector<Win> ws = windows();
@@ -1127,10 +1177,11 @@ int main(int argc, char* argv[]) {
         }
         std::printf("seed %llu: %ld actions in %.1f s; %ld starts, %ld windows opened, %ld clicks, %ld drags, %ld keys, "
                     "%ld full-screen toggles, %ld close boxes (%ld of the last window), %ld minimised, %ld restored, "
-                    "%ld raised, %ld EXITs, %ld bars followed to their window\n",
+                    "%ld raised, %ld EXITs, %ld bars followed to their window, %ld clicks met by a window coming in "
+                    "front (not judged)\n",
                     static_cast<unsigned long long>(seed), f.actions, msSince(begin) / 1000, f.starts,
                     f.windowsOpened, f.clicks, f.drags, f.keys, f.fullScreenToggles, f.closeBoxes, f.endedByClose,
-                    f.minimised, f.restored, f.raised, f.exits, f.barChecks);
+                    f.minimised, f.restored, f.raised, f.exits, f.barChecks, f.clicksMet);
         std::fflush(stdout);
     }
     return 0;
