@@ -20,6 +20,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#if __has_include(<xcb/xcb.h>)
+#include <QtGui/qguiapplication_platform.h>
+#include <dlfcn.h>
+#include <xcb/xcb.h>
+#define TALLOWBY_ASK_X 1
+#endif
 
 namespace tallowby {
 namespace {
@@ -36,6 +44,36 @@ int buttonMask(Qt::MouseButtons buttons) {
     if (buttons & Qt::RightButton) mask |= kRight;
     if (buttons & Qt::MiddleButton) mask |= kMiddle;
     return mask;
+}
+
+// The buttons really down now, as a key arrives. Qt hears of a button let
+// go only from an event of its own: a release the window system gave to
+// another client (the window was minimised or hidden under the held button)
+// leaves Qt's record behind until the next press. On X the server is asked,
+// through the X library Qt has already loaded; elsewhere Qt's record is all
+// there is.
+int buttonsReallyDown([[maybe_unused]] WId window) {
+#ifdef TALLOWBY_ASK_X
+    if (auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        using Query = decltype(&xcb_query_pointer);
+        using Reply = decltype(&xcb_query_pointer_reply);
+        static void* const xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        static const auto query = xcb ? reinterpret_cast<Query>(dlsym(xcb, "xcb_query_pointer")) : nullptr;
+        static const auto reply = xcb ? reinterpret_cast<Reply>(dlsym(xcb, "xcb_query_pointer_reply")) : nullptr;
+        if (query && reply && x->connection()) {
+            xcb_connection_t* c = x->connection();
+            if (xcb_query_pointer_reply_t* r = reply(c, query(c, static_cast<xcb_window_t>(window)), nullptr)) {
+                int mask = 0;
+                if (r->mask & XCB_BUTTON_MASK_1) mask |= kLeft;
+                if (r->mask & XCB_BUTTON_MASK_2) mask |= kMiddle;
+                if (r->mask & XCB_BUTTON_MASK_3) mask |= kRight;
+                std::free(r);
+                return mask;
+            }
+        }
+    }
+#endif
+    return buttonMask(QGuiApplication::mouseButtons());
 }
 
 QFont labelFont(const std::optional<Font>& own, const std::optional<Font>& window) {
@@ -345,6 +383,10 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
     // Held arrows walk a picture on; a held Enter or Space clicks only once.
     if (event->isAutoRepeat() && (*key == Key::Enter || *key == Key::Space || *key == Key::Tab)) return;
+    // A button let go while its window was minimised is up by now, and must
+    // not keep the click of Enter or Space. A picture the keys or a finger
+    // hold is held by no button, and stays.
+    if (!keyboard_.holding() && !finger_) forms_.pointerButtonsDown(buttonsReallyDown(winId()));
     keyboard_.keyPressed(name_, *key,
                          event->modifiers() & Qt::ShiftModifier || event->key() == Qt::Key_Backtab);
 }

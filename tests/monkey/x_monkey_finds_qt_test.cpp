@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the outside player found in the front end, on a real X screen
+// (Xvfb): Qt's own record of the buttons is what goes wrong there.
+#include "app/qt/form_window.h"
+#include "app/qt/front_end.h"
+#include "app/qt/qt_platform.h"
+#include "app/qt/qt_timer_clock.h"
+#include "app/windows.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace tallowby {
+
+class XMonkeyFindsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // A button pressed on the menu whose release went to another client
+    // (the menu was minimised under it, and the button let go over the
+    // desktop): Qt still counts it as down, and so did the engine, until
+    // the next press of a mouse button. Keyboard play meanwhile: Tab to
+    // the first bar, Enter; its activity must open.
+    void enterAfterAReleaseNobodyHeard() {
+        QVERIFY2(QGuiApplication::platformName() == "xcb", "runs on an X screen");
+        for (const Qt::MouseButton held : {Qt::RightButton, Qt::MiddleButton}) {
+            QtPlatform real;
+            QtTimerClock clock;
+            Forms game(real, clock);
+            clock.attach(game);
+            defineAllWindows(game);
+            FrontEnd screens(game);
+            game.start("main");
+            FormWindow* menu = screens.window("main");
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            const Rect about = game.form("main").widgets()[game.form("main").indexOf("Image6")].rect;
+            // Through the window system's path, so that Qt records the button down.
+            QTest::mousePress(menu->windowHandle(), held, {}, FormWindow::pixels(about).center());
+            QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(held));
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(menu, &press);
+            }
+            QTRY_VERIFY2_WITH_TIMEOUT(game.isLoaded("nummatch"), qPrintable(QString::number(held)), 5000);
+            QVERIFY(!game.isLoaded("About"));
+            // Let Qt's record go, for the next round.
+            QTest::mouseRelease(menu->windowHandle(), held, {}, FormWindow::pixels(about).center());
+        }
+    }
+};
+
+} // namespace tallowby
+
+QTEST_MAIN(tallowby::XMonkeyFindsTest)
+#include "x_monkey_finds_qt_test.moc"
