@@ -843,7 +843,9 @@ class Player {
         if (lastSlide_) sleepMs(std::max(0.0, 2 * kBarToFrontMs - msSince(*lastSlide_)));
         for (int tries = 1;; ++tries) {
             if (!program_.running()) return; // a window that was in front took the click, and ended it
-            if (clickExit()) break;
+            const ExitClick click = clickExit();
+            if (click == ExitClick::NoMenu) return note("EXIT: the menu is closed");
+            if (click == ExitClick::Clicked) break;
             // Another window came in front about the click (a banner, a new
             // round, a slide's window) and may have taken it: not EXIT's fault.
             ++figures_.clicksMet;
@@ -866,15 +868,13 @@ class Player {
         mayEnd_ = true;
     }
 
-    // Brings the menu forward and clicks its EXIT; false when another window
+    // Brings the menu forward and clicks its EXIT; Met when another window
     // came in front about the click, which may have met it instead.
-    bool clickExit() {
+    enum class ExitClick { Clicked, Met, NoMenu };
+    ExitClick clickExit() {
         std::vector<Win> ws = windows();
         const Win* menu = find(ws, kMenu);
-        if (!menu) {
-            note("EXIT: the menu is closed");
-            return true;
-        }
+        if (!menu) return ExitClick::NoMenu;
         const Window id = menu->id;
         // Asked again now and then: a window that a slide opens meanwhile
         // comes in front of it, as it should.
@@ -903,7 +903,7 @@ class Player {
         note("EXIT at " + at(x, y) + " of the menu, " + std::to_string(m.width) + "x" + std::to_string(m.height) +
              " at " + at(m.x, m.y) + (m.fullScreen ? " full screen" : "") +
              (met.empty() ? "" : "; \"" + met + "\" came in front about the click"));
-        return met.empty();
+        return met.empty() ? ExitClick::Clicked : ExitClick::Met;
     }
 
     // The title of a window other than `id` (and other than the one the
