@@ -13,8 +13,9 @@
 //     screen's in full screen; and it lies wholly on the screen;
 //   - after a plain click on a menu bar, that activity's window is viewable
 //     and in front within 2 s (unless another window came in front about
-//     the click: a banner or a new round that the game's timers bring may
-//     have met it instead);
+//     the click, or the menu was minimised: a banner or a new round that the
+//     game's timers bring, or our own minimising still on its way, may have
+//     met it instead);
 //   - it answers: the window manager's ping (_NET_WM_PING, which the game's
 //     windows list in WM_PROTOCOLS) comes back within 1 s, twice. The toolkit
 //     answers it from the thread that runs the game, so a game stuck in a
@@ -497,6 +498,15 @@ class Player {
 
     static std::string at(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
+    // Each window's title, size, place and state, back to front.
+    static std::string described(const std::vector<Win>& ws) {
+        std::string text;
+        for (const Win& w : ws)
+            text += " \"" + w.title + "\" " + std::to_string(w.width) + "x" + std::to_string(w.height) + " at " +
+                    at(w.x, w.y) + (w.iconic ? " minimised" : "") + (w.fullScreen ? " full screen" : "") + ";";
+        return text.empty() ? " none" : text;
+    }
+
     // ---- reading the screen ----
 
     std::vector<Win> windows() { return program_.pid() > 0 ? screen_.windows(program_.pid()) : std::vector<Win>{}; }
@@ -679,12 +689,13 @@ class Player {
                 opens = nullptr;
         }
         // A window that came in front about the click (a banner, a new
-        // round) may have met it instead of the bar.
+        // round), or the menu's minimising still on its way, may have met it
+        // instead of the bar.
         std::string met;
         if (opens) met = otherInFront(target->id, clicked, opens);
         if (!met.empty()) ++figures_.clicksMet;
         note(std::string("click ") + at(x, y) + (opens ? std::string(" on the bar of ") + opens : "") +
-             (met.empty() ? "" : "; \"" + met + "\" came in front about the click"));
+             (met.empty() ? "" : "; " + met + " about the click"));
         if (opens && met.empty()) {
             awaitInFront(opens, clicked);
             lastSlide_.reset(); // ours has ended: its window is in front
@@ -847,29 +858,25 @@ class Player {
             if (click == ExitClick::NoMenu) return note("EXIT: the menu is closed");
             if (click == ExitClick::Clicked) break;
             // Another window came in front about the click (a banner, a new
-            // round, a slide's window) and may have taken it: not EXIT's fault.
+            // round, a slide's window), or the menu was minimised, and may
+            // have taken it: not EXIT's fault.
             ++figures_.clicksMet;
-            if (tries == 3) return note("EXIT: another window came in front about each of 3 clicks");
+            if (tries == 3) return note("EXIT: the menu left the front about each of 3 clicks");
         }
         const auto clicked = Clock::now();
         while (program_.running()) {
             printedNothing();
             if (msSince(clicked) > kEndMs) {
-                std::string left;
-                for (const Win& w : windows())
-                    left += " \"" + w.title + "\" " + std::to_string(w.width) + "x" + std::to_string(w.height) +
-                            " at " + at(w.x, w.y) + (w.iconic ? " minimised" : "") + (w.fullScreen ? " full screen" : "") +
-                            ";";
                 fail("still running " + std::to_string(static_cast<int>(kEndMs / 1000)) + " s after EXIT; windows:" +
-                     (left.empty() ? " none" : left));
+                     described(windows()));
             }
             sleepMs(10);
         }
         mayEnd_ = true;
     }
 
-    // Brings the menu forward and clicks its EXIT; Met when another window
-    // came in front about the click, which may have met it instead.
+    // Brings the menu forward and clicks its EXIT; Met when the menu left the
+    // front about the click, and something else may have met it instead.
     enum class ExitClick { Clicked, Met, NoMenu };
     ExitClick clickExit() {
         std::vector<Win> ws = windows();
@@ -902,19 +909,24 @@ class Player {
         const std::string met = otherInFront(id, Clock::now());
         note("EXIT at " + at(x, y) + " of the menu, " + std::to_string(m.width) + "x" + std::to_string(m.height) +
              " at " + at(m.x, m.y) + (m.fullScreen ? " full screen" : "") +
-             (met.empty() ? "" : "; \"" + met + "\" came in front about the click"));
+             (met.empty() ? "" : "; " + met + " about the click"));
         return met.empty() ? ExitClick::Clicked : ExitClick::Met;
     }
 
-    // The title of a window other than `id` (and other than the one the
-    // click should bring) that is in front at some moment up to
-    // kAboutClickMs after `since`, or empty. Windows gone meanwhile (the
-    // click ended the game) are no such window.
+    // Whether the clicked window `id` stopped being the one in front at some
+    // moment up to kAboutClickMs after `since`: another window came in front
+    // (other than the one the click should bring), or it was minimised (a
+    // request of ours still on its way to the window manager). Says which,
+    // or nothing. A window gone meanwhile (the click ended the game) is none
+    // of these.
     std::string otherInFront(Window id, Clock::time_point since, const std::string& awaited = {}) {
         do {
             const std::vector<Win> ws = windows();
+            const auto clicked = std::find_if(ws.begin(), ws.end(), [&](const Win& w) { return w.id == id; });
             const Win* f = front(ws);
-            if (f && f->id != id && (awaited.empty() || f->title.rfind(awaited, 0) != 0)) return f->title;
+            if (clicked != ws.end() && clicked->iconic) return "\"" + clicked->title + "\" was minimised";
+            if (clicked != ws.end() && f && f->id != id && (awaited.empty() || f->title.rfind(awaited, 0) != 0))
+                return "\"" + f->title + "\" came in front";
             if (!program_.running()) return {};
             sleepMs(5);
         } while (msSince(since) < kAboutClickMs);
@@ -1084,7 +1096,8 @@ class Player {
             if (inFront || ms > 5 * kBarToFrontMs)
                 fail("\"" + title + "\" not viewable and in front 2 s after its bar was clicked (" + last +
                      (inFront ? "; in front after " + std::to_string(static_cast<int>(ms)) + " ms)"
-                              : "; still not after " + std::to_string(static_cast<int>(ms / 1000)) + " s)"));
+                              : "; still not after " + std::to_string(static_cast<int>(ms / 1000)) + " s)") +
+                     "; windows:" + described(ws));
             sleepMs(5);
         }
     }
