@@ -22,9 +22,10 @@ constexpr int kEndLevel = 58;    // -55 dB
 // No phrase comes near this; a bigger file is not ours.
 constexpr qint64 kLargestFile = 16 * 1024 * 1024;
 
-// The sound server's latency for the phrase: short, so that it starts at
-// once.
-constexpr int kSinkBufferMs = 150;
+// The sound server's latency for the phrase. The whole phrase is handed over
+// at once, so this only sets how far ahead the server mixes: 100 ms gives a
+// sink latency of about 30 ms, where the default of 2 s would make it wait.
+constexpr int kSinkBufferMs = 100;
 
 int sampleAt(const Clip& clip, qsizetype index) {
     return qFromLittleEndian<qint16>(clip.samples.constData() + 2 * index);

@@ -353,7 +353,9 @@ class VoiceTest : public QObject {
         ear.start("parec", {"--raw", "--format=s16le", "--rate=22050", "--channels=1", "--latency-msec=20", "-d",
                            "speaker.monitor"});
         QVERIFY(ear.waitForStarted());
-        QTest::qWait(300);
+        // Phrases only once the ear hears.
+        QVERIFY(ear.waitForReadyRead(5000));
+        QByteArray heard = ear.readAllStandardOutput();
         constexpr int kPhrases = 8;
         {
             QtPlatform platform;
@@ -365,7 +367,7 @@ class VoiceTest : public QObject {
         QTest::qWait(300); // what the ear has heard reaches it
         ear.terminate();
         QVERIFY(ear.waitForFinished());
-        const QByteArray heard = ear.readAllStandardOutput();
+        heard += ear.readAllStandardOutput();
         // Stretches of sound at least 0.4 s apart.
         std::vector<double> starts;
         qsizetype last = -kRate;
@@ -374,7 +376,10 @@ class VoiceTest : public QObject {
             if (i / 2 - last > framesOf(400)) starts.push_back(double(i / 2) / kRate);
             last = i / 2;
         }
-        QCOMPARE(starts.size(), std::size_t(kPhrases));
+        QString at;
+        for (double t : starts)
+            at += QString::number(t, 'f', 3) + ' ';
+        QVERIFY2(starts.size() == std::size_t(kPhrases), qPrintable("heard at " + at));
         for (std::size_t i = 1; i < starts.size(); ++i)
             QVERIFY2(std::abs(starts[i] - starts[i - 1] - 1.3) < 0.1, qPrintable(QString::number(i)));
     }
