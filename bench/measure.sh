@@ -7,7 +7,7 @@
 # the floor measured in the same run, since absolute times drift with the
 # machine's load.
 #
-#   bench/measure.sh [--quick] [--full-screen] [BUILD_DIR]
+#   bench/measure.sh [--quick] [--full-screen | --voice] [BUILD_DIR]
 #                               (BUILD_DIR: build/ by default, configured
 #                                with -DTALLOWBY_BENCH=ON)
 #
@@ -15,18 +15,29 @@
 # --full-screen measures instead the game started with --full-screen on a
 # screen of FULL_SCREEN (3840x2160 by default): the menu's slide, and F11
 # from the key to the new picture complete, both ways.
+# --voice measures the voice beside a PulseAudio server (a private one of
+# its own unless PULSE_SERVER names one), listening at its null sink: from
+# speak() to the phrase's first sound, from the end of the cue a phrase waits
+# for and from a click on the loudspeaker to the phrase's first sound in the
+# real program, the memory after every activity played with its phrases, and
+# the size installed with the phrases.
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
-    quick=0 full=0
+    quick=0 full=0 voice=0
     [ "${1:-}" = --quick ] && { quick=1; shift; }
     [ "${1:-}" = --full-screen ] && { full=1; shift; }
+    [ "${1:-}" = --voice ] && { voice=1; shift; }
     build=$(realpath "${1:-build}")
     screen=1280x1024
     [ "$full" = 1 ] && screen=${FULL_SCREEN:-3840x2160}
-    exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" --inside "$quick" "$build" "$full" "$screen"
+    server=()
+    [ "$voice" = 1 ] && [ -z "${PULSE_SERVER:-}" ] &&
+        server=(bash "$(dirname "$0")/../tests/faults/with_sound_server.sh")
+    exec "${server[@]}" xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" --inside "$quick" "$build" "$full" \
+        "$screen" "$voice"
 fi
-quick=$2 build=$3 full=${4:-0} screen=${5:-1280x1024}
+quick=$2 build=$3 full=${4:-0} screen=${5:-1280x1024} voice=${6:-0}
 game=$build/tallowby floor=$build/bench/tallowby_floor probe=$build/bench/screen_probe
 for f in "$game" "$floor" "$probe"; do [ -x "$f" ] || { echo "missing $f: build with -DTALLOWBY_BENCH=ON" >&2; exit 2; }; done
 if [ "$quick" = 1 ]; then runs=1 cycles=2 idle=1; else runs=10 cycles=20 idle=10; fi
@@ -121,6 +132,97 @@ if [ "$full" = 1 ]; then
     echo "F11, key to the new picture complete: to windowed ${off[*]} ms; to full screen ${on[*]} ms" \
         "(target <= 100 ms)"
     stop
+    echo "load at end: $(load)"
+    exit 0
+fi
+
+# -- The voice, beside a sound server: latency, memory, size --------------------
+if [ "$voice" = 1 ]; then
+    listen() { /usr/bin/python3 "$(dirname "$0")/../tests/e2e/listen.py" "$@"; }
+    vprobe=$build/bench/voice_probe
+    [ -x "$vprobe" ] || { echo "missing $vprobe: build with -DTALLOWBY_BENCH=ON" >&2; exit 2; }
+    heard=$(mktemp -d)
+    EAR=
+    ear_on() { # recording name
+        rm -f "$heard/$1.raw"
+        /usr/bin/python3 "$(dirname "$0")/../tests/e2e/listen.py" record "$heard/$1.raw" &
+        EAR=$!
+        for _ in $(seq 1 100); do [ -s "$heard/$1.raw" ] && return 0; sleep 0.05; done
+        echo "nothing recorded from the sound server" >&2
+        exit 1
+    }
+    ear_off() { sleep 0.5; kill -TERM "$EAR"; wait "$EAR" || true; EAR=; }
+    trap 'stop; [ -n "$EAR" ] && kill "$EAR"; rm -rf "$heard"' EXIT
+    summary() { # numbers, one a line: "median M ms, worst W ms, of N"
+        sort -n | awk '{a[NR]=$1} END {m = NR % 2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2;
+            printf "median %.1f ms, worst %.1f ms, of %d", m, a[NR], NR}'
+    }
+    phrases=$build/voice
+
+    # The platform alone: speak() to the first sound of the phrase at the sink.
+    ear_on probe
+    QT_QPA_PLATFORM=offscreen "$vprobe" "$((runs + 1))" 2000 "$phrases/find-5.wav" >"$heard/probe.out"
+    ear_off
+    sed -n 's/^speak_ns=//p' "$heard/probe.out" >"$heard/probe.stamps"
+    listen latency "$heard/probe.raw" "$heard/probe.stamps" "$phrases/find-5.wav" >"$heard/probe.lat"
+    echo "speak() to the phrase's first sound at the sink, the platform alone (find-5.wav, its speech" \
+        "starting 40 ms into the file): first phrase of the run $(head -n 1 "$heard/probe.lat" | cut -d' ' -f1) ms;" \
+        "then $(tail -n +2 "$heard/probe.lat" | cut -d' ' -f1 | summary) (target <= 150 ms)"
+    echo "  runs: $(cut -d' ' -f1 "$heard/probe.lat" | tr '\n' ' ')"
+    echo "  reading and joining the phrase once more: $(sed -n 's/^read_join_us=//p' "$heard/probe.out") us"
+
+    # The real program: each activity opened from the menu, its phrase heard
+    # out, then its loudspeaker clicked and that phrase heard out.
+    launch Floor "$floor"; floor_kb=$(kb "$PID" VmRSS); stop
+    ear_on game
+    launch "$MENU" "$game"
+    menu=$(window "$MENU")
+    : >"$heard/clicks"
+    speakers=("390 132" "266 36" "512 77" "550 170") # each activity's loudspeaker, in ACTIVITIES' order
+    for c in $(seq 1 "$runs"); do
+        for i in "${!ACTIVITIES[@]}"; do
+            IFS='|' read -r title bar <<<"${ACTIVITIES[$i]}"
+            click "$menu" "$bar"
+            window "$title" >/dev/null
+            sleep 6.5 # the startup cue and the longest first phrase
+            "$probe" click "$title" ${speakers[$i]} | sed -n 's/.*click_ns=\([0-9]*\).*/\1/p' >>"$heard/clicks"
+            sleep 4.5
+            "$probe" close "$title"
+        done
+        [ "$c" = 1 ] && after_one=$(kb "$PID" VmRSS)
+    done
+    after_all=$(kb "$PID" VmRSS)
+    stop
+    ear_off
+    # Every phrase the four loudspeakers say starts with one of these.
+    firsts=("$phrases"/{matching-instruction,ordering-instruction,put-apples-{1,2,3,4,5,6,7,8,9,10}}.wav
+        "$phrases"/sequence-*.wav)
+    listen latency "$heard/game.raw" "$heard/clicks" "${firsts[@]}" >"$heard/clicks.lat"
+    echo "click on an activity's loudspeaker to its phrase's first sound (real program, X click to the sink):" \
+        "$(grep -v '^-' "$heard/clicks.lat" | cut -d' ' -f1 | summary); not heard: $(grep -c '^-' "$heard/clicks.lat" || true)" \
+        "(target <= 150 ms)"
+    echo "  runs: $(cut -d' ' -f1 "$heard/clicks.lat" | tr '\n' ' ')"
+    # Number Matching's first phrase waits for its startup cue.
+    listen find "$heard/game.raw" "$build/startup.wav" "$phrases/matching-instruction.wav" >"$heard/game.found"
+    awk '$1 == "startup.wav" {end = $3; next}
+         $1 == "matching-instruction.wav" && end != "" {if ($2 - end < 2000) print $2 - end; end = ""}' \
+        "$heard/game.found" >"$heard/cue.gaps"
+    echo "end of the startup cue's sound to Number Matching's phrase's first sound (real program, at the sink):" \
+        "first of the run $(head -n 1 "$heard/cue.gaps") ms; $(summary <"$heard/cue.gaps") (target <= 150 ms)"
+    echo "  runs: $(tr '\n' ' ' <"$heard/cue.gaps")"
+    echo "resident memory after every activity played with its phrases: $(mb "$after_one") MB," \
+        "floor + $(mb $((after_one - floor_kb))) MB (target <= floor + 20 MB);" \
+        "after $runs rounds $(mb "$after_all") MB, growth $((after_all - after_one)) kB"
+
+    # Installed as a package installs it: stripped, with the cues and the phrases.
+    root=$(mktemp -d)
+    DESTDIR=$root cmake --install "$build" --strip --prefix /usr >/dev/null
+    folder=$(dirname "$(find "$root" -type f -name tallowby | head -n 1)")
+    echo "installed (stripped): program $(($(stat -c %s "$folder/tallowby") / 1024)) kB, six cues" \
+        "$(($(cat "$folder"/*.wav | wc -c) / 1024)) kB, $(ls "$folder/voice" | wc -l) phrases" \
+        "$(($(cat "$folder"/voice/*.wav | wc -c) / 1024)) kB; the folder $(($(du -sb "$folder" | cut -f1) / 1024)) kB" \
+        "(target <= 10240 kB)"
+    rm -rf "$root"
     echo "load at end: $(load)"
     exit 0
 fi

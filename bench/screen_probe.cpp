@@ -11,6 +11,8 @@
 //   screen_probe click TITLE X Y [WATCH]
 //       clicks at pixel (X, Y) of window TITLE and waits for window WATCH
 //       (TITLE by default) to settle. Prints settled_ms= pictures=
+//       click_ns=, the last being when the X server had the click, on
+//       CLOCK_MONOTONIC (what tests/e2e/listen.py stamps the sound with)
 //   screen_probe slide TITLE X Y ROW DONE
 //       clicks at (X, Y), records every change of pixel row ROW of TITLE
 //       until window DONE appears, then waits for DONE to settle. Prints
@@ -29,6 +31,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -253,8 +256,11 @@ int click(const std::string& title, int x, int y, const std::string& watch) {
     Screen screen;
     const Window w = screen.await(title, 5000);
     screen.click(w, x, y);
+    timespec clicked{};
+    clock_gettime(CLOCK_MONOTONIC, &clicked);
     const Settled s = settle(screen, watch, Clock::now());
-    std::printf("settled_ms=%.1f pictures=%d\n", s.ms, s.pictures);
+    std::printf("settled_ms=%.1f pictures=%d click_ns=%lld\n", s.ms, s.pictures,
+                static_cast<long long>(clicked.tv_sec) * 1000000000LL + clicked.tv_nsec);
     return 0;
 }
 

@@ -5,15 +5,16 @@ and when.
 
   listen.py record OUT.raw             (until killed with SIGTERM)
       records the sink's monitor, 22.05 kHz mono 16-bit, with parec; writes
-      OUT.raw and OUT.raw.clock: the CLOCK_MONOTONIC time in ns of the first
-      sample, from the earliest-arriving block (the least delayed one)
+      OUT.raw and OUT.raw.clock: for each block read, the CLOCK_MONOTONIC
+      time in ns it arrived and the samples recorded by then
   listen.py find OUT.raw FILE.wav...
       finds each file's sound in the recording by cross-correlation and
       prints "name start_ms end_ms score" per file found (score 0..1), in
       the order heard; times from the recording's start
-  listen.py onsets OUT.raw
-      prints the start of each stretch of sound after at least 0.5 s of
-      silence, in ms from the recording's start
+  listen.py latency OUT.raw STAMPS FILE.wav...
+      for each moment in STAMPS (CLOCK_MONOTONIC ns, one a line), the ms from
+      it to the first sound of the first of the files heard after it, and
+      that file's name; "- -" when none is heard within 3 s
 
 Run with Debian's python3 (numpy).
 """
@@ -36,8 +37,8 @@ def record(out):
                               "--latency-msec=5", "-d", "speaker.monitor"], stdout=subprocess.PIPE)
     stop = []
     signal.signal(signal.SIGTERM, lambda *_: stop.append(1))
-    first, total = None, 0
-    with open(out, "wb") as f:
+    total = 0
+    with open(out, "wb") as f, open(out + ".clock", "w") as clock:
         while not stop:
             block = os.read(parec.stdout.fileno(), 4096)
             now = time.monotonic_ns()
@@ -46,14 +47,26 @@ def record(out):
             f.write(block)
             f.flush()  # the recording is there as soon as it is heard
             total += len(block) // 2
-            # The block's last sample was captured no later than now: the
-            # least delayed block gives the best start.
-            start = now - total * 1_000_000_000 // RATE
-            first = start if first is None else min(first, start)
+            clock.write(f"{now} {total}\n")
     parec.terminate()
     parec.wait()
-    with open(out + ".clock", "w") as f:
-        f.write(f"{first}\n")
+
+
+def sample_times(raw):
+    """A function from sample index to CLOCK_MONOTONIC ns. A block's last
+    sample was heard no later than the block arrived, so the least delayed of
+    the blocks of the next second bounds each sample best; a local bound
+    follows the sound server's clock where it drifts from ours, and past any
+    gap in the recording."""
+    arrivals = np.loadtxt(raw + ".clock", dtype=np.int64, ndmin=2)
+    at, total = arrivals[:, 0].astype(np.float64), arrivals[:, 1]
+    bound = at - total * 1e9 / RATE  # each block's bound on the time of sample 0
+
+    def time_of(k):
+        first = np.searchsorted(total, k)
+        last = np.searchsorted(total, k + RATE)
+        return float(np.min(bound[first:max(last, first + 1)])) + k * 1e9 / RATE
+    return time_of
 
 
 def load_raw(path):
@@ -110,15 +123,14 @@ def find_all(raw, files, threshold=0.7):
             for start, end, path, score in found]
 
 
-def onsets(raw, silence_ms=500):
-    y = np.abs(load_raw(raw))
-    loud = np.flatnonzero(y >= ONSET)
-    starts, last = [], None
-    for i in loud:
-        if last is None or (i - last) * 1000 / RATE >= silence_ms:
-            starts.append(i * 1000 / RATE)
-        last = i
-    return starts
+def latencies(raw, stamps, files):
+    time_of = sample_times(raw)
+    heard = [(name, time_of(start * RATE / 1000) / 1e6) for name, start, _, _ in find_all(raw, files)]
+    out = []
+    for stamp in stamps:
+        after = [(at - stamp / 1e6, name) for name, at in heard if at >= stamp / 1e6 - 50]
+        out.append(min(after) if after and min(after)[0] <= 3000 else None)
+    return out
 
 
 def main(argv):
@@ -127,9 +139,11 @@ def main(argv):
     elif argv[1] == "find":
         for name, start, end, score in find_all(argv[2], argv[3:]):
             print(f"{name} {start:.1f} {end:.1f} {score:.2f}")
-    elif argv[1] == "onsets":
-        for start in onsets(argv[2]):
-            print(f"{start:.1f}")
+    elif argv[1] == "latency":
+        with open(argv[3]) as f:
+            stamps = [int(line) for line in f if line.strip()]
+        for found in latencies(argv[2], stamps, argv[4:]):
+            print(f"{found[0]:.1f} {found[1]}" if found else "- -")
     else:
         sys.exit(__doc__)
 
