@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Speak every phrase of catalogue/phrases.tsv into assets/voice/, one WAV file a line.
 
-The voice is Festival's cmu_us_slt_arctic_hts, a little slower than adult
-pace for children who are still learning the words. Each phrase is then made
+The voice is Festival's cmu_us_slt_arctic_hts at its own pace: slowing its
+engine down blurs the vowels (see SPEED), so the phrases are made clear for
+children by their wording in the table instead. Each phrase is then made
 to play like a cue: speech starts within 50 ms of the start, every phrase is as
 loud as the cues, 5 ms fades at both ends, and the same 0.3 s of trailing
 silence, since the sound backend drops the last ~100 ms of what it plays.
@@ -31,7 +32,11 @@ TABLE = os.path.join(HERE, "catalogue", "phrases.tsv")
 OUT = os.path.join(HERE, "voice")
 RECORDINGS = os.path.join(HERE, "recordings")
 
-SLOWER = 1.15         # spoken this many times slower than the voice's own pace
+# The voice's own pace. The HTS engine slows down by stretching its states, which
+# blurs the vowels: at 0.87 (1.15 times slower) the recogniser of tests/voice
+# hears "six" alone as "ten" and misses 11.6 % of the table's words, against
+# 6.3 % at 1.0. Slower phrases would also outgrow the game's size budget.
+SPEED = 1.0
 PEAK_DB = -1.0        # never louder than this; speech peaks well above its RMS
 ONSET_DB = -40.0      # speech has begun at the first sample this loud (check.py too)
 LEAD_IN = 0.04        # s kept before that sample, so a soft first sound is not cut
@@ -41,7 +46,7 @@ END_DB = -55.0
 HOLD = 0.01          # s: the limiter lowers the gain this long either side of a peak
 VOICE = "(voice_cmu_us_slt_arctic_hts)"
 # The HTS engine ignores Duration_Stretch; its own speed (-r) sets the pace.
-PACE = f'(set! hts_engine_params (append hts_engine_params (list (list "-r" {1 / SLOWER:.4f}))))'
+PACE = f'(set! hts_engine_params (append hts_engine_params (list (list "-r" {SPEED:.4f}))))'
 NAME = re.compile(r"^[a-z0-9][a-z0-9-]*\.wav$")
 
 
