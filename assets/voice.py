@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Speak every phrase of catalogue/phrases.tsv into assets/voice/, one WAV file a line.
 
-The voice is Festival's cmu_us_slt_arctic_hts at its own pace: slowing its
-engine down blurs the vowels (see SPEED), so the phrases are made clear for
-children by their wording in the table instead. Each phrase is then made
+The voice is Festival's cmu_us_slt_arctic_hts, a little slower than its own
+pace: slowing its engine down further blurs the vowels (see SPEED), so the
+phrases are made clear for children by their wording in the table as well. Each phrase is then made
 to play like a cue: speech starts within 50 ms of the start, every phrase is as
 loud as the cues, 5 ms fades at both ends, and the same 0.3 s of trailing
 silence, since the sound backend drops the last ~100 ms of what it plays.
@@ -32,11 +32,13 @@ TABLE = os.path.join(HERE, "catalogue", "phrases.tsv")
 OUT = os.path.join(HERE, "voice")
 RECORDINGS = os.path.join(HERE, "recordings")
 
-# The voice's own pace. The HTS engine slows down by stretching its states, which
-# blurs the vowels: at 0.87 (1.15 times slower) the recogniser of tests/voice
-# hears "six" alone as "ten" and misses 11.6 % of the table's words, against
-# 6.3 % at 1.0. Slower phrases would also outgrow the game's size budget.
-SPEED = 1.0
+# A little slower than the voice's own pace, for children still learning the
+# words, and no slower: the HTS engine slows down by stretching its states,
+# which blurs the vowels. At 0.87 (1.15 times slower) the recogniser of
+# tests/voice hears "six" alone as "ten" and misses 11.6 % of the table's
+# words; at 0.95 it misses 8.3 % (6.3 % at 1.0), and the phrases stay within
+# the game's size budget.
+SPEED = 0.95
 PEAK_DB = -1.0        # never louder than this; speech peaks well above its RMS
 ONSET_DB = -40.0      # speech has begun at the first sample this loud (check.py too)
 LEAD_IN = 0.04        # s kept before that sample, so a soft first sound is not cut
