@@ -202,13 +202,16 @@ if [ "$voice" = 1 ]; then
         "$(grep -v '^-' "$heard/clicks.lat" | cut -d' ' -f1 | summary); not heard: $(grep -c '^-' "$heard/clicks.lat" || true)" \
         "(target <= 150 ms)"
     echo "  runs: $(cut -d' ' -f1 "$heard/clicks.lat" | tr '\n' ' ')"
-    # Number Matching's first phrase waits for its startup cue.
-    listen find "$heard/game.raw" "$build/startup.wav" "$phrases/matching-instruction.wav" >"$heard/game.found"
+    # Number Matching's and the ordering board's first phrase waits for the
+    # startup cue; a negative gap is a phrase heard over the cue.
+    listen find "$heard/game.raw" "$build/startup.wav" "$phrases"/{matching,ordering}-instruction.wav \
+        >"$heard/game.found"
     awk '$1 == "startup.wav" {end = $3; next}
-         $1 == "matching-instruction.wav" && end != "" {if ($2 - end < 2000) print $2 - end; end = ""}' \
-        "$heard/game.found" >"$heard/cue.gaps"
-    echo "end of the startup cue's sound to Number Matching's phrase's first sound (real program, at the sink):" \
-        "first of the run $(head -n 1 "$heard/cue.gaps") ms; $(summary <"$heard/cue.gaps") (target <= 150 ms)"
+         end != "" {if ($2 - end < 2000) print $2 - end; end = ""}' "$heard/game.found" >"$heard/cue.gaps"
+    echo "end of the startup cue's sound to the phrase's first sound (real program, Number Matching and the" \
+        "ordering board, at the sink): first of the run $(head -n 1 "$heard/cue.gaps") ms;" \
+        "$(summary <"$heard/cue.gaps") (target <= 150 ms); startup cue heard $(grep -c '^startup' "$heard/game.found")" \
+        "times of $((runs * 2)); phrases heard over it (started late): $(grep -c '^-' "$heard/cue.gaps" || true)"
     echo "  runs: $(tr '\n' ' ' <"$heard/cue.gaps")"
     echo "resident memory after every activity played with its phrases: $(mb "$after_one") MB," \
         "floor + $(mb $((after_one - floor_kb))) MB (target <= floor + 20 MB);" \
