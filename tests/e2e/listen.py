@@ -80,8 +80,11 @@ def load_wav(path):
         if w.getnchannels() > 1:
             y = y.reshape(-1, w.getnchannels()).mean(axis=1)
         if w.getframerate() != RATE:
+            # Band-limited, as the sound server resamples: what lies above
+            # the recording's Nyquist frequency is dropped, not folded back.
             n = int(round(len(y) * RATE / w.getframerate()))
-            y = np.interp(np.linspace(0, len(y) - 1, n), np.arange(len(y)), y)
+            spectrum = np.fft.rfft(y)[:n // 2 + 1]
+            y = np.fft.irfft(spectrum, n) * n / len(y)
     return y
 
 
