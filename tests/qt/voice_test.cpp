@@ -62,7 +62,8 @@ std::vector<std::pair<qsizetype, qsizetype>> soundIn(const Clip& c) {
     for (qsizetype f = 0; f < c.frames(); ++f) {
         bool loud = false;
         for (int k = 0; k < c.channels; ++k)
-            loud |= std::abs(qFromLittleEndian<qint16>(c.samples.constData() + 2 * (f * c.channels + k))) >= 58;
+            loud |=
+                std::abs(qFromLittleEndian<qint16>(c.samples.constData() + 2 * (f * c.channels + k))) >= 58;
         if (!loud) continue;
         if (!runs.empty() && runs.back().second == f)
             runs.back().second = f + 1;
@@ -212,19 +213,16 @@ class VoiceTest : public QObject {
             << std::vector{part(40, 500, 300)} << Stretches{{40, 540}} << 840;
         // The first part's tail goes; the pause is the next part's lead-in
         // made up to 170 ms; the last keeps its tail.
-        QTest::newRow("two parts")
-            << std::vector{part(40, 500, 300), part(40, 300, 300)}
-            << Stretches{{40, 540}, {710, 1010}} << 1310;
-        QTest::newRow("three parts")
-            << std::vector{part(40, 500, 300), part(40, 300, 300), part(10, 100, 300)}
-            << Stretches{{40, 540}, {710, 1010}, {1180, 1280}} << 1580;
+        QTest::newRow("two parts") << std::vector{part(40, 500, 300), part(40, 300, 300)}
+                                   << Stretches{{40, 540}, {710, 1010}} << 1310;
+        QTest::newRow("three parts") << std::vector{part(40, 500, 300), part(40, 300, 300),
+                                                    part(10, 100, 300)}
+                                     << Stretches{{40, 540}, {710, 1010}, {1180, 1280}} << 1580;
         // A lead-in longer than the pause is shortened to it.
-        QTest::newRow("a long lead-in")
-            << std::vector{part(40, 500, 300), part(450, 300, 300)}
-            << Stretches{{40, 540}, {710, 1010}} << 1310;
+        QTest::newRow("a long lead-in") << std::vector{part(40, 500, 300), part(450, 300, 300)}
+                                        << Stretches{{40, 540}, {710, 1010}} << 1310;
         QTest::newRow("a part without a tail")
-            << std::vector{part(0, 500, 0), part(0, 300, 300)}
-            << Stretches{{0, 500}, {670, 970}} << 1270;
+            << std::vector{part(0, 500, 0), part(0, 300, 300)} << Stretches{{0, 500}, {670, 970}} << 1270;
         QTest::newRow("stereo") << std::vector{part(40, 500, 300, kRate, 2), part(40, 300, 300, kRate, 2)}
                                 << Stretches{{40, 540}, {710, 1010}} << 1310;
     }
@@ -350,8 +348,8 @@ class VoiceTest : public QObject {
     void everyPhraseOfARunIsHeard() {
         if (!server) QSKIP("needs a sound server");
         QProcess ear;
-        ear.start("parec", {"--raw", "--format=s16le", "--rate=22050", "--channels=1", "--latency-msec=20", "-d",
-                           "speaker.monitor"});
+        ear.start("parec", {"--raw", "--format=s16le", "--rate=22050", "--channels=1", "--latency-msec=20",
+                            "-d", "speaker.monitor"});
         QVERIFY(ear.waitForStarted());
         // Phrases only once the ear hears.
         QVERIFY(ear.waitForReadyRead(5000));
