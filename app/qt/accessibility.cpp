@@ -172,21 +172,21 @@ namespace {
 
 class ScreenReaderWatch : public QAccessible::ActivationObserver {
   public:
-    explicit ScreenReaderWatch(std::function<void()> started) : started_(std::move(started)) {}
     void accessibilityActiveChanged(bool active) override {
-        if (active) started_();
+        if (active && started) started();
     }
-
-  private:
-    std::function<void()> started_;
+    std::function<void()> started;
 };
 
 } // namespace
 
 void onScreenReader(std::function<void()> started) {
-    if (QAccessible::isActive()) started();
-    // Kept for the rest of the run, as Qt keeps its observers.
-    QAccessible::installActivationObserver(new ScreenReaderWatch(std::move(started)));
+    // One watch for the whole run, as Qt keeps its observers to the end.
+    static ScreenReaderWatch watch;
+    static const bool installed = (QAccessible::installActivationObserver(&watch), true);
+    (void)installed;
+    watch.started = std::move(started);
+    if (QAccessible::isActive()) watch.started();
 }
 
 } // namespace tallowby
