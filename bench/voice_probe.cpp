@@ -9,7 +9,7 @@
 //       one line "speak_ns=N" for each, then "read_join_us=N": the time to
 //       read and join the phrase's files once more, without playing them
 #include "app/qt/qt_platform.h"
-#include "app/qt/voice_player.h"
+#include "app/qt/clip.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -76,8 +76,25 @@ set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEP
     ${TALLOWBY_CATALOGUE}/phrases.tsv)
 file(STRINGS ${TALLOWBY_CATALOGUE}/phrases.tsv lines REGEX "^[a-z0-9][a-z0-9-]*\\.wav\t")
 set(phrases "")
+# How long each rendered phrase sounds, in ms, read from its WAV header (the
+# 44-byte header assets/voice.py writes): the tests' stand-in platform speaks
+# a phrase that long.
+set(lengths "")
 foreach(line IN LISTS lines)
     string(REGEX MATCH "^[a-z0-9-]+\\.wav" phrase "${line}")
     string(APPEND phrases "    \"${phrase}\",\n")
+    set(wav ${PROJECT_SOURCE_DIR}/assets/voice/${phrase})
+    if(EXISTS ${wav})
+        set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wav})
+        file(READ ${wav} rate OFFSET 28 LIMIT 4 HEX)
+        file(READ ${wav} size OFFSET 40 LIMIT 4 HEX)
+        foreach(field rate size) # little-endian hex to a number
+            string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" ${field} "${${field}}")
+            math(EXPR ${field} "0x${${field}}")
+        endforeach()
+        math(EXPR ms "${size} * 1000 / ${rate}")
+        string(APPEND lengths "    {\"${phrase}\", ${ms}},\n")
+    endif()
 endforeach()
 file(CONFIGURE OUTPUT ${TALLOWBY_GENERATED}/catalogue_phrases.inc CONTENT "${phrases}")
+file(CONFIGURE OUTPUT ${TALLOWBY_GENERATED}/catalogue_phrase_lengths.inc CONTENT "${lengths}")

@@ -10,7 +10,8 @@ add_library(tallowby_qt STATIC
     app/qt/picture_cache.cpp
     app/qt/qt_platform.cpp
     app/qt/qt_timer_clock.cpp
-    app/qt/voice_player.cpp
+    app/qt/clip.cpp
+    app/qt/sound_channel.cpp
 )
 target_link_libraries(tallowby_qt PUBLIC tallowby_core Qt6::Widgets Qt6::Multimedia)
 

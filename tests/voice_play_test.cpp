@@ -52,8 +52,11 @@ struct Moment {
 // Number Matching asks 3, then 5; the tree shows 8.
 const Moment kMoments[] = {
     {"Number Matching opens: the instruction and the first question once startup has sounded",
-     [](Harness& h) { h.willDraw({1, 2, 3, 4, 5}, {3, 5}); },
-     [](Harness& h) { h.openActivity("nummatch"); }, 1044,
+     [](Harness& h) {
+         h.willDraw({1, 2, 3, 4, 5}, {3, 5});
+     },
+     [](Harness& h) { h.openActivity("nummatch"); },
+     1044,
      {"cue Chime.wav", "cue startup.wav"}},
     {"... and one millisecond later",
      [](Harness& h) {
@@ -61,21 +64,27 @@ const Moment kMoments[] = {
          h.openActivity("nummatch");
          h.advance(1044);
      },
-     [](Harness& h) { h.advance(1); }, 0, {"say matching-instruction.wav find-3.wav"}},
+     [](Harness& h) { h.advance(1); },
+     0,
+     {"say matching-instruction.wav find-3.wav"}},
     {"a right tile: the correct cue, then the next question",
      [](Harness& h) {
          h.willDraw({1, 2, 3, 4, 5}, {3, 5});
          h.openActivity("nummatch");
          h.advance(3000);
      },
-     [](Harness& h) { h.click("nummatch", "dot3"); }, 597, {"stop", "cue correct.wav", "say find-5.wav"}},
+     [](Harness& h) { h.click("nummatch", "dot3"); },
+     597,
+     {"stop", "cue correct.wav", "say find-5.wav"}},
     {"a wrong tile: no cue, the next question at once",
      [](Harness& h) {
          h.willDraw({1, 2, 3, 4, 5}, {3, 5});
          h.openActivity("nummatch");
          h.advance(3000);
      },
-     [](Harness& h) { h.click("nummatch", "dot1"); }, 0, {"say find-5.wav"}},
+     [](Harness& h) { h.click("nummatch", "dot1"); },
+     0,
+     {"say find-5.wav"}},
     {"the last answer of a round: the fanfare, then the panel's words",
      [](Harness& h) {
          h.openActivity("nummatch");
@@ -83,43 +92,77 @@ const Moment kMoments[] = {
              h.click("nummatch", "dot" + std::to_string(shownNumeral(h)));
          h.advance(3000);
      },
-     [](Harness& h) { h.click("nummatch", "dot" + std::to_string(shownNumeral(h))); }, 1943 + 597,
-     {"stop", "cue correct.wav", "cue Endlvl.wav", "say level-done.wav"}},
+     [](Harness& h) { h.click("nummatch", "dot" + std::to_string(shownNumeral(h))); },
+     1943 + 597,
+     {"cue correct.wav", "cue Endlvl.wav", "say level-done.wav"}},
     {"the ordering board opens: its instruction after startup",
-     [](Harness&) {}, [](Harness& h) { h.openActivity("MissingNum"); }, 2000,
+     [](Harness&) {},
+     [](Harness& h) { h.openActivity("MissingNum"); },
+     2000,
      {"cue Chime.wav", "cue startup.wav", "say ordering-instruction.wav"}},
-    {"a numeral picked up says its name; dropped in a slot, the dong silences it",
+    {"a numeral picked up says its name; dropped in a slot at once, the dong cuts it and it is said again "
+     "whole",
      [](Harness& h) {
          h.openActivity("MissingNum");
-         h.advance(2000);
+         h.advance(5000);
      },
-     [](Harness& h) { h.drag("MissingNum", "sevenimg", insideSlot(7), kInBand); }, 0,
-     {"say number-7.wav", "stop", "cue dong.wav"}},
+     [](Harness& h) { h.drag("MissingNum", "sevenimg", insideSlot(7), kInBand); },
+     496,
+     {"say number-7.wav", "stop", "cue dong.wav", "say number-7.wav"}},
+    {"... carried long enough to be heard out, it is not said again",
+     [](Harness& h) {
+         h.openActivity("MissingNum");
+         h.advance(5000);
+     },
+     [](Harness& h) {
+         const auto [x, y] = h.reachablePoint("MissingNum", "sevenimg");
+         const Picture seven = h.form("MissingNum").picture("sevenimg");
+         const float toX = x - seven.left() + insideSlot(7), toY = y - seven.top() + kInBand;
+         h.press("MissingNum", x, y);
+         h.advance(1500);
+         h.move("MissingNum", toX, toY);
+         h.release("MissingNum", toX, toY);
+     },
+     496,
+     {"say number-7.wav", "cue dong.wav"}},
     {"Check My Answer with numerals left out: the message's words",
      [](Harness& h) {
          h.openActivity("MissingNum");
          h.advance(2000);
      },
-     [](Harness& h) { h.click("MissingNum", "Image12"); }, 0, {"say ordering-not-all-placed.wav"}},
+     [](Harness& h) { h.click("MissingNum", "Image12"); },
+     0,
+     {"say ordering-not-all-placed.wav"}},
     {"Sequence opens: its question, with no cue to wait for",
-     [](Harness& h) { h.willDraw({1, 2, 3, 4, 5, 6}, {2, 1}); },
-     [](Harness& h) { h.openActivity("Sequence"); }, 0, {"cue Chime.wav", "say sequence-before.wav"}},
+     [](Harness& h) {
+         h.willDraw({1, 2, 3, 4, 5, 6}, {2, 1});
+     },
+     [](Harness& h) { h.openActivity("Sequence"); },
+     0,
+     {"cue Chime.wav", "say sequence-before.wav"}},
     {"a right numeral: Correct!, then the next question as the banner goes",
      [](Harness& h) {
          h.willDraw({1, 2, 3, 4, 5, 6}, {2, 1});
          h.openActivity("Sequence");
      },
-     [](Harness& h) { h.click("Sequence", "big2"); }, 3000,
+     [](Harness& h) { h.click("Sequence", "big2"); },
+     3000,
      {"say banner-correct.wav", "say sequence-after.wav"}},
     {"a wrong numeral: Try again!",
      [](Harness& h) {
          h.willDraw({1, 2, 3, 4, 5, 6}, {2, 1});
          h.openActivity("Sequence");
      },
-     [](Harness& h) { h.click("Sequence", "big9"); }, 0, {"say banner-try-again.wav"}},
+     [](Harness& h) { h.click("Sequence", "big9"); },
+     0,
+     {"say banner-try-again.wav"}},
     {"the tree appears: how many apples to put in the box",
-     [](Harness& h) { h.willDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {8}); },
-     [](Harness& h) { h.openActivity("NumberPicking"); }, 0, {"cue Chime.wav", "say put-apples-8.wav"}},
+     [](Harness& h) {
+         h.willDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {8});
+     },
+     [](Harness& h) { h.openActivity("NumberPicking"); },
+     0,
+     {"cue Chime.wav", "say put-apples-8.wav"}},
     {"apples landing in the box are counted after each dong; one left on the grass is not",
      [](Harness& h) {
          h.willDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {8});
@@ -131,7 +174,8 @@ const Moment kMoments[] = {
          h.drag("NumberPicking", "apple5", kOnGrass.left, kOnGrass.top);
          h.drag("NumberPicking", "apple9", kInBox.left, kInBox.top);
      },
-     496, {"stop", "cue dong.wav", "say number-1.wav", "stop", "cue dong.wav", "say number-2.wav"}},
+     496,
+     {"stop", "cue dong.wav", "say number-1.wav", "stop", "cue dong.wav", "say number-2.wav"}},
     {"Check My Answer: the count and the number as one phrase",
      [](Harness& h) {
          h.willDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {8});
@@ -140,7 +184,9 @@ const Moment kMoments[] = {
              h.drag("NumberPicking", apple, kInBox.left, kInBox.top);
          h.advance(1000);
      },
-     [](Harness& h) { h.click("NumberPicking", "checkans"); }, 0, {"say picked-3.wav answer-was-8.wav"}},
+     [](Harness& h) { h.click("NumberPicking", "checkans"); },
+     0,
+     {"say picked-3.wav answer-was-8.wav"}},
 };
 
 TEST(TheVoice, SaysEachMomentOfPlayInItsTurn) {
@@ -170,7 +216,8 @@ TEST(TheVoice, SaysTheScoreOnceTheRevealsClicksAreOver) {
     EXPECT_EQ(heard.back(), "say in-place-10.wav");
     heard.pop_back();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "cue click.wav"), 10);
-    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const auto& l) { return l.starts_with("say"); }), 0)
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const auto& l) { return l.starts_with("say"); }),
+              0)
         << "nothing said during the reveal";
 }
 
@@ -199,6 +246,40 @@ TEST(TheVoice, WaitsForTheCueThatSoundsAndTheLatestPhraseWins) {
     EXPECT_EQ(ear.next(), (Lines{"cue Chime.wav", "cue startup.wav"}));
     h.advance(545);
     EXPECT_EQ(ear.next(), Lines{"say matching-instruction.wav find-4.wav"}) << "said once, when startup ends";
+}
+
+TEST(TheVoice, WaitsForTheCueAsItIsHeardNotForTheLengthOfItsFile) {
+    Harness h;
+    Ear ear{h};
+    h.platform.cueLateMs = 400; // a busy sound server
+    h.willDraw({1, 2, 3, 4, 5}, {4});
+    h.openActivity("nummatch");
+    ear.next();
+    h.advance(1045 + 399);
+    EXPECT_TRUE(ear.next().empty()) << "the startup cue is still heard";
+    h.advance(1);
+    EXPECT_EQ(ear.next(), Lines{"say matching-instruction.wav find-4.wav"});
+}
+
+TEST(TheVoice, APhraseForAWindowNotOnScreenWaitsUntilItIsShown) {
+    Harness h;
+    Ear ear{h};
+    h.openActivity("nummatch");
+    for (int k = 0; k < 5; ++k)
+        h.click("nummatch", "dot" + std::to_string(shownNumeral(h)));
+    h.closeBox("nummatch"); // the level-end panel stays, the round's window goes
+    h.advance(3000);
+    ear.next();
+    h.click("levelup", "Image2"); // Next Level loads Number Matching again, hidden
+    h.advance(3000);
+    ASSERT_TRUE(h.loaded("nummatch"));
+    ASSERT_FALSE(h.visible("nummatch"));
+    const Lines heard = ear.next();
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const auto& l) { return l.starts_with("say"); }),
+              0)
+        << "nothing said into a window nobody sees";
+    h.app.show("nummatch");
+    EXPECT_EQ(ear.next(), Lines{"say find-" + std::to_string(shownNumeral(h)) + ".wav"});
 }
 
 TEST(TheVoice, ACueSilencesThePhraseAndANewCueKeepsTheWaitingOneWaiting) {
@@ -325,7 +406,7 @@ TEST(TheVoice, APointerRestingOnAMenuBarSaysItsNameOnce) {
     h.press("main", x, y);
     h.release("main", x, y);
     h.advance(600);
-    EXPECT_EQ(ear.next(), (Lines{"stop", "cue Chime.wav"})) << "a click is no rest";
+    EXPECT_EQ(ear.next(), (Lines{"cue Chime.wav"})) << "a click is no rest, and menu-exit was heard out";
 }
 
 TEST(TheVoice, TheKeyboardsFocusSaysBarsAndNumbers) {

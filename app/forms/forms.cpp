@@ -8,10 +8,12 @@
 
 namespace tallowby {
 
-Forms::Forms(Platform& platform, TimerClock& clock) : platform_(platform), clock_(clock) {}
+Forms::Forms(Platform& platform, TimerClock& clock) : platform_(platform), clock_(clock) {
+    platform_.onSoundEnded([this](Platform::Sound sound) { soundEnded(sound); });
+}
 
 Forms::~Forms() {
-    clock_.stopTimer(kCueEndTimer);
+    platform_.onSoundEnded({});
     clock_.stopTimer(kRestTimer);
     for (auto& f : loaded_)
         for (std::size_t i = 0; i < f->widgets_.size(); ++i)
@@ -120,6 +122,7 @@ void Forms::show(const std::string& name) {
         std::erase(zOrder_, f.id());
         zOrder_.insert(zOrder_.begin(), f.id());
         notify([&](FormsObserver& o) { o.formShown(f); });
+        voice_.windowShown(f.name());
     });
 }
 
@@ -175,7 +178,6 @@ void Forms::timerChanged(Form& f, int index) {
 }
 
 void Forms::timerFired(TimerKey key) {
-    if (key == kCueEndTimer) return voice_.cueEnded();
     if (key == kRestTimer) return rested();
     Form* f = findById(key.form);
     if (!f || key.widget < 0 || key.widget >= static_cast<int>(f->widgets_.size())) return;
@@ -332,12 +334,26 @@ void Forms::closeBox(const std::string& name) {
     dispatch([&] { unload(name); });
 }
 
+void Forms::soundEnded(Platform::Sound sound) {
+    dispatch([&] {
+        if (sound == Platform::Sound::Cue)
+            voice_.cueEnded();
+        else
+            voice_.phraseEnded();
+    });
+}
+
 void Forms::playCue(const Cue& cue) {
     std::string path = platform_.programDirectory();
     if (!path.empty() && path.back() != '/') path += '/';
     path += cue.file;
-    voice_.cueStarted(cue.soundingMs); // the voice falls silent first, never over the cue
+    voice_.cueStarted(); // the voice falls silent first, never over the cue
     platform_.playSound(path);
+}
+
+void Forms::say(const std::string& window, const std::vector<std::string>& files) {
+    const Form* f = find(window);
+    voice_.say(window, files, f && f->visible_);
 }
 
 void Forms::openAddress(const std::string& window, const std::string& address) {

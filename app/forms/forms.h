@@ -31,9 +31,8 @@ struct TimerKey {
     friend auto operator<=>(const TimerKey&, const TimerKey&) = default;
 };
 
-// The engine's own timers run on window id 0, which no window has.
-constexpr TimerKey kCueEndTimer{0, -1}; // the voice waits for a cue
-constexpr TimerKey kRestTimer{0, -2};   // the pointer rests on a widget
+// The engine's own timer runs on window id 0, which no window has.
+constexpr TimerKey kRestTimer{0, -2}; // the pointer rests on a widget
 // How long the pointer stays on a widget before its rest handler runs.
 constexpr int kRestMs = 500;
 
@@ -98,6 +97,8 @@ class Forms {
     void closeBox(const std::string& form);
     void activated(const std::string& form); // the user brought a window forward
     void timerFired(TimerKey key);
+    // The platform's word that the cue or the phrase it played is over.
+    void soundEnded(Platform::Sound sound);
 
     // Frontmost widget that takes the pointer at (x, y), or -1.
     int hitTest(const Form& form, float x, float y) const;
@@ -112,7 +113,7 @@ class Forms {
     // Services for handlers.
     void playCue(const Cue& cue);
     // Says these files of the voice folder as one phrase of this window.
-    void say(const std::string& window, const std::vector<std::string>& files) { voice_.say(window, files); }
+    void say(const std::string& window, const std::vector<std::string>& files);
     Voice& voice() { return voice_; }
     const Voice& voice() const { return voice_; }
     void openAddress(const std::string& window, const std::string& address);
@@ -145,7 +146,7 @@ class Forms {
 
     Platform& platform_;
     TimerClock& clock_;
-    Voice voice_{platform_, clock_};
+    Voice voice_{platform_};
     std::vector<std::unique_ptr<FormDef>> definitions_;
     std::vector<std::unique_ptr<Form>> loaded_;    // in load order
     std::vector<std::uint64_t> zOrder_;            // visible windows, front first

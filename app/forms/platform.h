@@ -3,6 +3,7 @@
 // the real one; tests use a recording one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,18 @@ namespace tallowby {
 class Platform {
   public:
     virtual ~Platform() = default;
-    // Starts playing a WAV file and returns at once; a failure is silent.
+    // Starts playing a WAV file in place of the cue still sounding, and
+    // returns at once; a failure is silent. Once the cue's sound is over
+    // (played out, or it could not play at all) the platform tells the
+    // engine with soundEnded, later, from its own event loop; a cue cut off
+    // by the next one ends without a word.
     virtual void playSound(const std::string& path) = 0;
     // Starts speaking a phrase made of these WAV files, played one after the
     // other as one utterance, in place of any phrase still speaking. Returns
-    // at once; a failure is silent. The cues never wait for it.
+    // at once; a failure is silent. The cues never wait for it. Once it has
+    // been heard to its end (or could not be heard at all) the platform says
+    // so with soundEnded, as for a cue; a phrase silenced or replaced ends
+    // without a word.
     virtual void speak(const std::vector<std::string>& paths) = 0;
     // Silences the phrase that speaks, if any.
     virtual void stopSpeaking() = 0;
@@ -27,6 +35,19 @@ class Platform {
     virtual std::string programDirectory() = 0;
     // Every window of the game between windowed and full screen, for this run.
     virtual void toggleFullScreen() = 0;
+
+    enum class Sound { Cue, Phrase };
+    // Who hears that a sound has ended: the engine, whose voice waits for
+    // the cue as it is heard, however late the sound came.
+    void onSoundEnded(std::function<void(Sound)> listener) { soundEnded_ = std::move(listener); }
+
+  protected:
+    void soundEnded(Sound sound) {
+        if (soundEnded_) soundEnded_(sound);
+    }
+
+  private:
+    std::function<void(Sound)> soundEnded_;
 };
 
 // The program's one random generator: a fixed start, never reseeded, so every

@@ -1,60 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "voice.h"
 
-#include "forms.h"
+#include <algorithm>
 
 namespace tallowby {
 
-Voice::Voice(Platform& platform, TimerClock& clock) : platform_(platform), clock_(clock) {}
+Voice::Voice(Platform& platform) : platform_(platform) {}
 
-void Voice::say(const std::string& window, const std::vector<std::string>& files) {
+void Voice::say(const std::string& window, const std::vector<std::string>& files, bool onScreen) {
     if (!on_ || files.empty()) return;
     std::string folder = platform_.programDirectory();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     folder += "voice/";
-    std::vector<std::string> paths;
+    Phrase phrase{window, {}};
     for (const std::string& file : files)
-        paths.push_back(folder + file);
-    window_ = window;
-    if (cueSounding_)
-        waiting_ = std::move(paths);
-    else
-        speak(std::move(paths));
+        phrase.paths.push_back(folder + file);
+    std::erase_if(offScreen_, [&](const Phrase& p) { return p.window == window; });
+    // Said into a window nobody sees, it would tell the child nothing; it
+    // waits for the window and leaves what is heard now alone.
+    if (!onScreen) {
+        offScreen_.push_back(std::move(phrase));
+        return;
+    }
+    speak(std::move(phrase));
 }
 
-void Voice::speak(std::vector<std::string> paths) {
+void Voice::speak(Phrase phrase) {
+    window_ = std::move(phrase.window);
+    if (cueSounding_) {
+        waiting_ = std::move(phrase.paths);
+        return;
+    }
     waiting_.clear();
-    speaking_ = true;
-    platform_.speak(paths);
+    speaking_ = std::move(phrase.paths);
+    platform_.speak(speaking_);
 }
 
 void Voice::silence() {
     waiting_.clear();
-    if (speaking_) platform_.stopSpeaking();
-    speaking_ = false;
+    if (!speaking_.empty()) platform_.stopSpeaking();
+    speaking_.clear();
 }
 
-void Voice::cueStarted(int soundingMs) {
-    // What waits goes on waiting, now for this cue.
-    if (speaking_) platform_.stopSpeaking();
-    speaking_ = false;
+void Voice::windowShown(const std::string& window) {
+    auto it = std::find_if(offScreen_.begin(), offScreen_.end(),
+                           [&](const Phrase& p) { return p.window == window; });
+    if (it == offScreen_.end()) return;
+    Phrase phrase = std::move(*it);
+    offScreen_.erase(it);
+    speak(std::move(phrase));
+}
+
+void Voice::cueStarted() {
+    // What waits goes on waiting, now for this cue; what was cut off waits
+    // with it, so that a number word picked up is heard whole after the drop.
+    if (!speaking_.empty()) {
+        platform_.stopSpeaking();
+        waiting_ = std::move(speaking_);
+        speaking_.clear();
+    }
     cueSounding_ = true;
-    clock_.stopTimer(kCueEndTimer);
-    clock_.startTimer(kCueEndTimer, soundingMs);
 }
 
 void Voice::cueEnded() {
-    clock_.stopTimer(kCueEndTimer);
     cueSounding_ = false;
-    if (!waiting_.empty()) speak(std::move(waiting_));
+    if (!waiting_.empty()) speak({window_, std::move(waiting_)});
+}
+
+void Voice::phraseEnded() {
+    speaking_.clear();
 }
 
 void Voice::windowGone(const std::string& window) {
+    std::erase_if(offScreen_, [&](const Phrase& p) { return p.window == window; });
     if (window == window_) silence();
 }
 
 void Voice::setOn(bool on) {
-    if (!on) silence();
+    if (!on) {
+        silence();
+        offScreen_.clear();
+    }
     on_ = on;
 }
 

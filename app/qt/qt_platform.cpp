@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_platform.h"
 
-#include "voice_player.h"
+#include "clip.h"
+#include "sound_channel.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,10 +11,8 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QtEndian>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,10 +34,9 @@ namespace {
 // What the toolkit says, on its default category, about the conditions that
 // the game meets without a word.
 constexpr const char* kHandledConditions[] = {
-    "PulseAudioService: pa_context_connect() failed", // no sound server
-    "No audio device detected",                       // a server without an output
-    "QSoundEffect(qaudio): Error decoding source",    // a cue that will not decode
-    "Unable to detect a web browser to launch",       // no browser at all
+    "PulseAudioService: pa_context_connect() failed",          // no sound server
+    "No audio device detected",                                // a server without an output
+    "Unable to detect a web browser to launch",                // no browser at all
     "This plugin does not support QPlatformServices::openUrl", // nor a desktop to ask
 };
 
@@ -70,8 +67,16 @@ QStringList browserCommand() {
 QtPlatform::QtPlatform(QObject* parent) : QObject(parent) {}
 
 void QtPlatform::preload(std::span<const std::string_view> files) {
+    std::optional<QAudioFormat> format;
     for (std::string_view file : files)
-        effect(QString::fromStdString(programDirectory() + "/" + std::string(file)));
+        if (const Clip* clip = cue(QString::fromStdString(programDirectory() + "/" + std::string(file)));
+            clip && !format) {
+            format.emplace();
+            format->setSampleRate(clip->rate);
+            format->setChannelCount(clip->channels);
+            format->setSampleFormat(QAudioFormat::Int16);
+        }
+    if (format) cues().prepare(*format);
 }
 
 void QtPlatform::preloadOnFirstInput(std::span<const std::string_view> files) {
@@ -96,34 +101,40 @@ bool QtPlatform::eventFilter(QObject*, QEvent* event) {
 
 QtPlatform::~QtPlatform() = default;
 
-QSoundEffect* QtPlatform::effect(const QString& path) {
-    auto it = effects_.find(path);
-    if (it != effects_.end()) return it->second;
-    // Nothing to play on: ask again next time, a device may have come.
-    if (QMediaDevices::audioOutputs().isEmpty()) return nullptr;
-    QSoundEffect* e = nullptr;
+const Clip* QtPlatform::cue(const QString& path) {
+    auto it = clips_.find(path);
     // A missing, cut-off or foreign file stays silent for the whole run.
-    if (isWholeWave(path)) {
-        e = new QSoundEffect(QMediaDevices::defaultAudioOutput(), this);
-        e->setSource(QUrl::fromLocalFile(path));
+    if (it == clips_.end()) it = clips_.emplace(path, readCue(path)).first;
+    return it->second ? &*it->second : nullptr;
+}
+
+// One cue at a time, as one phrase at a time: a new one takes the channel.
+SoundChannel& QtPlatform::cues() {
+    if (!cues_) {
+        cues_ = new SoundChannel(this);
+        cues_->onEnded = [this] { soundEnded(Sound::Cue); };
     }
-    effects_.emplace(path, e);
-    return e;
+    return *cues_;
+}
+
+SoundChannel& QtPlatform::voice() {
+    if (!voice_) {
+        voice_ = new SoundChannel(this);
+        voice_->onEnded = [this] { soundEnded(Sound::Phrase); };
+    }
+    return *voice_;
 }
 
 void QtPlatform::playSound(const std::string& path) {
-    QSoundEffect* e = effect(QString::fromStdString(path));
-    // One cue at a time: effects would otherwise mix.
-    if (playing_) playing_->stop();
-    playing_ = e;
-    if (e) e->play();
+    const Clip* clip = cue(QString::fromStdString(path));
+    cues().play(clip ? *clip : Clip{});
 }
 
 void QtPlatform::speak(const std::vector<std::string>& paths) {
-    // Made at the first phrase, never at start-up: a menu nobody touches
-    // holds no voice.
-    if (!voice_) voice_ = new VoicePlayer(this);
-    voice_->speak(paths);
+    // A phrase with a part that is missing or broken stays silent: half a
+    // sentence would tell a child something else.
+    const std::optional<Clip> phrase = readPhrase(paths);
+    voice().play(phrase ? *phrase : Clip{});
 }
 
 void QtPlatform::stopSpeaking() {
@@ -156,24 +167,7 @@ std::string QtPlatform::programDirectory() {
 }
 
 bool isWholeWave(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const qint64 size = file.size();
-    const QByteArray riff = file.read(12);
-    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE") return false;
-    bool format = false;
-    // Chunks follow one another, each padded to an even length.
-    for (qint64 at = 12; at + 8 <= size;) {
-        if (!file.seek(at)) return false;
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8) return false;
-        const qint64 length = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        if (at + 8 + length > size) return false;
-        if (chunk.startsWith("fmt ")) format = length >= 16;
-        if (chunk.startsWith("data")) return format && length > 0;
-        at += 8 + length + (length & 1);
-    }
-    return false;
+    return readCue(path).has_value();
 }
 
 bool isHandledCondition(QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -11,15 +11,14 @@
 
 #include <functional>
 #include <map>
-#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
-class QSoundEffect;
-
 namespace tallowby {
 
-class VoicePlayer;
+struct Clip;
+class SoundChannel;
 
 class QtPlatform : public QObject, public Platform {
   public:
@@ -51,20 +50,24 @@ class QtPlatform : public QObject, public Platform {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QSoundEffect* effect(const QString& path);
+    const Clip* cue(const QString& path);
+    SoundChannel& cues();
+    SoundChannel& voice();
 
     std::span<const std::string_view> toPreload_;
 
     RandomSource random_;
-    std::map<QString, QSoundEffect*> effects_; // owned as QObject children; nullptr: silent
-    QSoundEffect* playing_ = nullptr;
-    VoicePlayer* voice_ = nullptr; // a QObject child, made at the first phrase
+    // Each cue read once, cut to its sound; nullopt: silent for the run.
+    std::map<QString, std::optional<Clip>> clips_;
+    // QObject children, made when first needed: a menu nobody touches holds
+    // no sound engine.
+    SoundChannel* cues_ = nullptr;
+    SoundChannel* voice_ = nullptr;
     std::function<void()> fullScreenToggle_;
 };
 
-// Whether a file is a whole WAV file: RIFF and WAVE, a format chunk, and all
-// the sound data that its header promises. Qt's sound effect waits for ever
-// for the rest of a cut-off file, and the program with it when it ends.
+// Whether a file is a whole 16-bit PCM WAV file: RIFF and WAVE, a format
+// chunk, and all the sound data that its header promises.
 bool isWholeWave(const QString& path);
 
 // The toolkit's messages about conditions that the game meets on purpose,

@@ -3,11 +3,13 @@
 // hands out scripted random values before falling back to the real generator.
 #pragma once
 
+#include "app/catalogue.h"
 #include "app/forms/platform.h"
 
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,19 +17,40 @@ namespace tallowby::testing {
 
 class RecordingPlatform : public Platform {
   public:
+    // Each cue sounds as long as its file, cueLateMs later than asked, and
+    // ends with a word to the engine unless the next cue cut it off.
     void playSound(const std::string& path) override {
         sounds.push_back(path);
         hear("cue " + fileName(path));
+        if (!after) return;
+        const std::size_t cue = sounds.size();
+        int ms = 0;
+        for (const Cue& c : cue::kEvery)
+            if (c.file == fileName(path)) ms = c.soundingMs;
+        after(cueLateMs + ms, [this, cue] {
+            if (cue == sounds.size()) soundEnded(Sound::Cue);
+        });
     }
+    // A phrase speaks as long as its files, and ends with a word to the
+    // engine unless it was silenced or replaced first.
     void speak(const std::vector<std::string>& paths) override {
         spoken.push_back(paths);
         std::string line = "say";
-        for (const std::string& path : paths)
+        long long ms = 0;
+        for (const std::string& path : paths) {
             line += " " + fileName(path);
+            ms += phraseLengthMs(fileName(path));
+        }
         hear(line);
+        const std::size_t phrase = ++phrasesStarted_;
+        if (after)
+            after(ms, [this, phrase] {
+                if (phrase == phrasesStarted_) soundEnded(Sound::Phrase);
+            });
     }
     void stopSpeaking() override {
         ++silenced;
+        ++phrasesStarted_; // what was speaking ends without a word
         hear("stop");
     }
     void openAddress(const std::string& window, const std::string& address) override {
@@ -45,7 +68,7 @@ class RecordingPlatform : public Platform {
     std::string programDirectory() override { return "/opt/tallowby"; }
     void toggleFullScreen() override { ++fullScreenToggles; }
 
-    std::vector<std::string> sounds; // full paths, in the order played
+    std::vector<std::string> sounds;              // full paths, in the order played
     std::vector<std::vector<std::string>> spoken; // each phrase's parts, full paths
     int silenced = 0;
     // Cues, phrases and silencings in the order they came, by file name:
@@ -53,6 +76,10 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> heard;
     std::vector<long long> heardAt; // ms on the clock that `now` reads, for each line
     std::function<long long()> now;
+    // Runs an event this many ms from now on the test's clock; without it
+    // no cue ever ends.
+    std::function<void(long long, std::function<void()>)> after;
+    int cueLateMs = 0;
     std::vector<std::pair<std::string, std::string>> addresses;
     std::deque<float> scripted;
     int randomDraws = 0;
@@ -60,11 +87,24 @@ class RecordingPlatform : public Platform {
     RandomSource generator;
 
   private:
+    static long long phraseLengthMs(const std::string& file) {
+        static constexpr std::pair<std::string_view, int> kLengths[] = {
+#include "catalogue_phrase_lengths.inc"
+        };
+        for (const auto& [name, ms] : kLengths)
+            if (name == file) return ms;
+        return 0;
+    }
+
+    std::size_t phrasesStarted_ = 0;
+
     void hear(std::string line) {
         heard.push_back(std::move(line));
         heardAt.push_back(now ? now() : 0);
     }
-    static std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+    static std::string fileName(const std::string& path) {
+        return path.substr(path.find_last_of('/') + 1);
+    }
 };
 
 } // namespace tallowby::testing

@@ -270,7 +270,6 @@ class FaultsTest : public QObject {
     void onlyTheHandledConditionsAreSilenced() {
         qWarning("PulseAudioService: pa_context_connect() failed");
         qWarning("No audio device detected");
-        qWarning("QSoundEffect(qaudio): Error decoding source file:/opt/tallowby/dong.wav");
         qWarning("QPixmap::scaled: Pixmap is a null pixmap");
         qCritical("No audio device detected");
         QCOMPARE(passedOn,

@@ -16,6 +16,7 @@ namespace tallowby::testing {
 Harness::Harness() : app(platform, clock) {
     clock.attach(app);
     platform.now = [this] { return clock.now(); };
+    platform.after = [this](long long ms, std::function<void()> event) { clock.after(ms, std::move(event)); };
     defineAllWindows(app);
     app.start("main");
 }
@@ -23,6 +24,7 @@ Harness::Harness() : app(platform, clock) {
 Harness::Harness(std::vector<FormDef> windows) : app(platform, clock) {
     clock.attach(app);
     platform.now = [this] { return clock.now(); };
+    platform.after = [this](long long ms, std::function<void()> event) { clock.after(ms, std::move(event)); };
     for (auto& w : windows)
         app.define(std::move(w));
 }
@@ -83,7 +85,8 @@ void Harness::drag(const std::string& formName, const std::string& widget, float
 }
 
 void Harness::openActivity(const std::string& window) {
-    const auto activity = std::ranges::find_if(activities(), [&](const Activity& a) { return a.window == window; });
+    const auto activity =
+        std::ranges::find_if(activities(), [&](const Activity& a) { return a.window == window; });
     if (activity == activities().end()) throw std::logic_error(window + " is no activity");
     click("main", activity->bar);
     tickUntilInFront(window);
@@ -112,7 +115,8 @@ void Harness::willDraw(std::vector<int> deck, const std::vector<int>& keys) {
             const float r = (static_cast<float>(step) + 0.5f) / 4096;
             if (deckIndex(r, size) == position) picking.push_back(r);
         }
-        if (picking.empty()) throw std::logic_error("no random value draws position " + std::to_string(position));
+        if (picking.empty())
+            throw std::logic_error("no random value draws position " + std::to_string(position));
         platform.scripted.push_back(picking[picking.size() / 2]);
         deck.erase(at);
     }
@@ -126,7 +130,8 @@ std::vector<std::string> Harness::spoken() const {
         for (const auto& path : parts) {
             const std::string folder = "/opt/tallowby/voice/"; // the recording platform's program folder
             const std::string name = path.substr(folder.size());
-            if (path.rfind(folder, 0) != 0 || std::find(phrases.begin(), phrases.end(), name) == phrases.end())
+            if (path.rfind(folder, 0) != 0 ||
+                std::find(phrases.begin(), phrases.end(), name) == phrases.end())
                 throw std::logic_error("a phrase the voice does not have: " + path);
             line += (line.empty() ? "" : " ") + name;
         }

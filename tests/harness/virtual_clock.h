@@ -7,7 +7,10 @@
 #include "app/forms/forms.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace tallowby::testing {
 
@@ -19,6 +22,12 @@ class VirtualClock : public TimerClock {
     }
     void stopTimer(TimerKey key) override { timers_.erase(key); }
 
+    // Something the world outside does on its own time, such as a cue's
+    // sound dying away: run once, ms from now, in time order with the ticks.
+    void after(long long ms, std::function<void()> event) {
+        events_.push_back({now_ + ms, ++serial_, std::move(event)});
+    }
+
     void advance(long long ms) {
         const long long until = now_ + ms;
         for (;;) {
@@ -27,6 +36,18 @@ class VirtualClock : public TimerClock {
                 if (next == timers_.end() || it->second.due < next->second.due ||
                     (it->second.due == next->second.due && it->second.serial < next->second.serial))
                     next = it;
+            auto event = std::min_element(events_.begin(), events_.end(), [](const Event& a, const Event& b) {
+                return std::pair(a.due, a.serial) < std::pair(b.due, b.serial);
+            });
+            if (event != events_.end() && event->due <= until &&
+                (next == timers_.end() ||
+                 std::pair(event->due, event->serial) < std::pair(next->second.due, next->second.serial))) {
+                now_ = event->due;
+                std::function<void()> run = std::move(event->run);
+                events_.erase(event);
+                run();
+                continue;
+            }
             if (next == timers_.end() || next->second.due > until) break;
             TimerKey key = next->first;
             now_ = next->second.due;
@@ -44,11 +65,11 @@ class VirtualClock : public TimerClock {
 
     long long now() const { return now_; }
     bool running(TimerKey key) const { return timers_.count(key) != 0; }
-    // The windows' timers; the engine's own (the voice waiting for a cue, a
-    // resting pointer) run on window id 0 and are not counted.
+    // The windows' timers; the engine's own (a resting pointer) runs on
+    // window id 0 and is not counted.
     int runningCount() const {
-        return static_cast<int>(std::count_if(timers_.begin(), timers_.end(),
-                                              [](const auto& t) { return t.first.form != 0; }));
+        return static_cast<int>(
+            std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return t.first.form != 0; }));
     }
 
   private:
@@ -57,8 +78,14 @@ class VirtualClock : public TimerClock {
         long long due;
         long long serial;
     };
+    struct Event {
+        long long due;
+        long long serial;
+        std::function<void()> run;
+    };
     Forms* forms_ = nullptr;
     std::map<TimerKey, Entry> timers_;
+    std::vector<Event> events_;
     long long now_ = 0;
     long long serial_ = 0;
 };

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "voice_player.h"
+#include "clip.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
 #include <QFile>
-#include <QMediaDevices>
 #include <QtEndian>
 
 #include <algorithm>
@@ -22,10 +19,8 @@ constexpr int kEndLevel = 58;    // -55 dB
 // No phrase comes near this; a bigger file is not ours.
 constexpr qint64 kLargestFile = 16 * 1024 * 1024;
 
-// The sound server's latency for the phrase. The whole phrase is handed over
-// at once, so this only sets how far ahead the server mixes: 100 ms gives a
-// sink latency of about 30 ms, where the default of 2 s would make it wait.
-constexpr int kSinkBufferMs = 100;
+// Kept after a cue's last audible sample, so that its fade is not cut.
+constexpr int kCueTailMs = 10;
 
 int sampleAt(const Clip& clip, qsizetype index) {
     return qFromLittleEndian<qint16>(clip.samples.constData() + 2 * index);
@@ -118,6 +113,17 @@ std::optional<Clip> joinParts(std::span<const Clip> parts) {
     return joined;
 }
 
+std::optional<Clip> readCue(const QString& path) {
+    std::optional<Clip> clip = decodeWave(readWhole(path));
+    if (!clip) return std::nullopt;
+    const qsizetype end =
+        std::min(clip->frames(),
+                 afterLastLoud(*clip, kEndLevel) + static_cast<qsizetype>(clip->rate) * kCueTailMs / 1000);
+    clip->samples.truncate(end * 2 * clip->channels);
+    if (clip->samples.isEmpty()) return std::nullopt;
+    return clip;
+}
+
 std::optional<Clip> readPhrase(const std::vector<std::string>& paths) {
     std::vector<Clip> parts;
     parts.reserve(paths.size());
@@ -127,44 +133,6 @@ std::optional<Clip> readPhrase(const std::vector<std::string>& paths) {
         parts.push_back(std::move(*part));
     }
     return joinParts(parts);
-}
-
-VoicePlayer::VoicePlayer(QObject* parent) : QObject(parent) {}
-
-VoicePlayer::~VoicePlayer() = default;
-
-void VoicePlayer::speak(const std::vector<std::string>& paths) {
-    stop();
-    // Nothing to play on: ask again next time, a device may have come.
-    if (paths.empty() || QMediaDevices::audioOutputs().isEmpty()) return;
-    std::optional<Clip> phrase = readPhrase(paths);
-    if (!phrase) return;
-
-    QAudioFormat format;
-    format.setSampleRate(phrase->rate);
-    format.setChannelCount(phrase->channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    QAudioSink* sink = sinkFor(format);
-    // Asked every time: Qt keeps the size the server granted last, which
-    // is smaller than the one asked for, and after a few phrases the
-    // buffer would be too small to play anything at all.
-    sink->setBufferSize(format.bytesForDuration(kSinkBufferMs * 1000));
-    // The whole phrase goes to the sound server at once: once it is there,
-    // nothing the game's thread does (a window painting full screen, a busy
-    // machine) can leave a hole in it, and stop() still silences it at once.
-    if (QIODevice* out = sink->start()) out->write(phrase->samples);
-}
-
-void VoicePlayer::stop() {
-    if (sink_) sink_->stop();
-}
-
-QAudioSink* VoicePlayer::sinkFor(const QAudioFormat& format) {
-    if (sink_ && format_ == format) return sink_;
-    delete sink_;
-    format_ = format;
-    sink_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
-    return sink_;
 }
 
 } // namespace tallowby

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's voice: a phrase of WAV files joined into one stretch of sound in
-// memory and played on an audio output of its own, apart from the cues.
+// Sound in memory: a WAV file read whole, a cue cut to what is heard of it,
+// a phrase of several files joined into one utterance.
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-class QAudioSink;
 
 namespace tallowby {
 
@@ -44,26 +40,14 @@ inline constexpr int kPauseMs = 170;
 // parts differ in rate or channels.
 std::optional<Clip> joinParts(std::span<const Clip> parts);
 
+// A cue file, ending where its sound has died away: what the engine waits
+// for is the sound, not the silence a file may carry after it. Nothing for a
+// file that is missing or not a whole 16-bit PCM WAV.
+std::optional<Clip> readCue(const QString& path);
+
 // The files read and joined as above. A phrase with a part that is missing or
 // not a whole WAV stays silent: half a sentence would tell a child something
 // else.
 std::optional<Clip> readPhrase(const std::vector<std::string>& paths);
-
-class VoicePlayer : public QObject {
-  public:
-    explicit VoicePlayer(QObject* parent = nullptr);
-    ~VoicePlayer() override;
-
-    // Plays these files as one utterance (readPhrase) in place of whatever
-    // still speaks.
-    void speak(const std::vector<std::string>& paths);
-    void stop();
-
-  private:
-    QAudioSink* sinkFor(const QAudioFormat& format);
-
-    QAudioSink* sink_ = nullptr; // a QObject child, kept for the next phrase of the same format
-    QAudioFormat format_;
-};
 
 } // namespace tallowby
