@@ -42,7 +42,9 @@ game=$build/tallowby floor=$build/bench/tallowby_floor probe=$build/bench/screen
 for f in "$game" "$floor" "$probe"; do [ -x "$f" ] || { echo "missing $f: build with -DTALLOWBY_BENCH=ON" >&2; exit 2; }; done
 if [ "$quick" = 1 ]; then runs=1 cycles=2 idle=1; else runs=10 cycles=20 idle=10; fi
 # Nothing may open a real browser, and a run must not wait for a sound server.
-export BROWSER=true QT_QPA_PLATFORM=xcb
+# shellcheck source=../tests/fakes/opener.sh
+source "$(dirname "$0")/../tests/fakes/opener.sh"
+export QT_QPA_PLATFORM=xcb
 
 MENU="Tallowby - MATH"
 # Activities: title and bar on the menu (window pixels).

@@ -7,8 +7,12 @@ set -euo pipefail
 TALLOWBY=${2:?path to the tallowby program}
 E2E_SHOTS=${E2E_SHOTS:-${TMPDIR:-/tmp}/tallowby-e2e}
 mkdir -p "$E2E_SHOTS"
-# Nothing may open a real browser during a test.
-export BROWSER=true
+# Nothing may open a real browser during a test: a stand-in records the
+# addresses the game hands over in TALLOWBY_OPENED.
+# shellcheck source=../fakes/opener.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../fakes/opener.sh"
+export TALLOWBY_OPENED=$E2E_SHOTS/opened-$$
+: >"$TALLOWBY_OPENED"
 E2E_PID=
 
 e2e_fail() {
@@ -69,6 +73,11 @@ e2e_drag() { # window, from x y, to x y, in twips
     sleep 0.15
 }
 
+# The addresses handed to the browser so far are exactly these, in order.
+e2e_expect_opened() {
+    opened_addresses_are "$@" || e2e_fail "the browser was not handed what the game should open"
+}
+
 e2e_shot() { import -window root "$E2E_SHOTS/$1.png"; }
 
 # The program must end by itself with this status.
@@ -88,6 +97,7 @@ e2e_expect_exit() {
 }
 
 e2e_finish() {
+    rm -f "$TALLOWBY_OPENED"
     [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
     echo "e2e passed; screenshots in $E2E_SHOTS"
 }

@@ -212,6 +212,7 @@ class FaultsTest : public QObject {
     QTemporaryDir goodCues;
     std::vector<std::string> unharmed;
     QByteArray savedPath;
+    QByteArray savedBrowser;
 
   private slots:
     void initTestCase() {
@@ -223,14 +224,14 @@ class FaultsTest : public QObject {
         QCOMPARE(!QMediaDevices::audioOutputs().isEmpty(), serverExpected);
         copyCues(goodCues.path());
         savedPath = qgetenv("PATH");
-        qputenv("BROWSER", "true"); // the unharmed run opens its addresses with a no-op
+        savedBrowser = qgetenv("BROWSER"); // the test run's stand-in, which opens nothing
         unharmed = playEverythingFrom(goodCues.path());
         QCOMPARE(unharmed.back().substr(0, 7), std::string("ended 1"));
     }
     void init() { passedOn.clear(); }
     void cleanup() {
         qputenv("PATH", savedPath);
-        qputenv("BROWSER", "true");
+        qputenv("BROWSER", savedBrowser);
     }
 
     void aBrokenCueFileChangesNothingAndHangsNothing_data() {

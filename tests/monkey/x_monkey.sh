@@ -18,7 +18,8 @@ mkdir -m 700 "$out/home" "$out/runtime"
 export HOME=$out/home XDG_RUNTIME_DIR=$out/runtime
 export QT_QPA_PLATFORM=xcb
 # Nothing may open a real browser.
-export BROWSER=true
+# shellcheck source=../fakes/opener.sh
+source "$here/../fakes/opener.sh"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$here/lsan_system.supp:print_suppressions=0
 export X_MONKEY_OPENBOX=$out/openbox.xml

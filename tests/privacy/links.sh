@@ -10,3 +10,5 @@ e2e_click "$about" 3315 5752 # About's EXIT closes only About
 e2e_wait_gone '^About Tallowby'
 e2e_click "$menu" 7515 7192 # EXIT
 e2e_expect_exit 0
+# The credits' short forms reach the browser as whole addresses.
+e2e_expect_opened "http://tallowby.example" "http://sounds.tallowby.example" "https://tallowby.example/"
