@@ -401,26 +401,79 @@ NUMERAL_GIFS = [
 ]
 
 
-def loose_numeral(n, outline):
-    """A white numeral with a coloured outline, filling its picture."""
+# Where the board puts a numeral dropped into a slot, in pixels right of the
+# slot's own left edge (missing_num.cpp): 1 to 8 stand 16 to 18 px in, 9 is
+# flush in its own slot and 10 flush in every slot. Each numeral is drawn so
+# that, dropped into its own slot, it stands in the middle of it.
+SLOT_LEFTS = [8, 63, 120, 175, 230, 287, 344, 400, 456, 511]
+OWN_SLOT_LEFTS = [24, 80, 136, 192, 248, 304, 360, 416, 456, 512]
+SLOT_W, SLOT_H = 56, 42
+SLOT_EDGE = 2  # the slot's rim, which no numeral may cross
+NUMERAL_OUTLINE = 2.6
+
+
+def _numeral_box(ctx, n, size):
+    """The ink of numeral n at font size `size`, outline included: (x0, y0, x1, y1)
+    from the text origin."""
+    set_font(ctx, size, bold=True)
+    ctx.new_path()
+    ctx.move_to(0, 0)
+    ctx.text_path(str(n))
+    x0, y0, x1, y1 = ctx.fill_extents()
+    ctx.new_path()
+    return (x0 - NUMERAL_OUTLINE, y0 - NUMERAL_OUTLINE, x1 + NUMERAL_OUTLINE, y1 + NUMERAL_OUTLINE)
+
+
+def _numeral_centre(n, w):
+    """Where numeral n's ink is centred across its picture of width w: the
+    slot's middle when dropped into its own slot, as near as the picture's
+    width allows (the 9 lies flush with its slot's edge, so it can only
+    come within a few pixels)."""
+    offset = OWN_SLOT_LEFTS[n - 1] - SLOT_LEFTS[n - 1]
+    return SLOT_W / 2 - offset
+
+
+def numeral_size(ctx, sizes):
+    """One font size for all ten numerals: the largest at which each fits inside
+    a slot's rim with a margin, and inside its own picture around its centre."""
+    margin = 3
+    size = 40.0
+    while size > 8:
+        fits = True
+        for n, (w, h) in enumerate(sizes, 1):
+            x0, y0, x1, y1 = _numeral_box(ctx, n, size)
+            half = (x1 - x0) / 2
+            cx = min(_numeral_centre(n, w), w - half - 0.5)
+            offset = OWN_SLOT_LEFTS[n - 1] - SLOT_LEFTS[n - 1]
+            inside_slot = (cx - half + offset >= SLOT_EDGE + margin - 1 and
+                           cx + half + offset <= SLOT_W - SLOT_EDGE - margin + 1)
+            inside_picture = cx - half >= 0 and cx + half <= w
+            tall_enough = y1 - y0 <= SLOT_H - 2 * (SLOT_EDGE + margin) and y1 - y0 <= h
+            if not (inside_slot and inside_picture and tall_enough):
+                fits = False
+                break
+        if fits:
+            return size
+        size -= 0.5
+    return size
+
+
+def loose_numeral(n, outline, sizes):
+    """A white numeral with a coloured outline on a clear ground, placed in its
+    picture so that it stands in the middle of its slot when dropped there."""
     def draw(ctx, w, h, env):
-        ow = 2.6
-        set_font(ctx, 100, bold=True)
-        ext = ctx.text_extents(str(n))
-        fit_w = (w - 2 * ow - 1) / ext.width
-        fit_h = (h - 2 * ow - 1) / ext.height
-        # A narrow picture (the "1") would leave its numeral much shorter
-        # than its neighbours: let it grow taller than wide, a little.
-        sx = min(fit_w, fit_h)
-        sy = min(fit_h, sx * 1.45)
-        ctx.save()
-        ctx.translate(w / 2, h / 2)
-        ctx.scale(sx, sy)
-        ctx.move_to(-ext.x_bearing - ext.width / 2, -ext.y_bearing - ext.height / 2)
+        size = numeral_size(ctx, sizes)
+        x0, y0, x1, y1 = _numeral_box(ctx, n, size)
+        half = (x1 - x0) / 2
+        cx = min(_numeral_centre(n, w), w - half - 0.5)
+        # the numeral snaps to the slot's top, so its middle is the slot's
+        cy = SLOT_H / 2
+        ctx.new_path()
+        ctx.move_to(cx - (x0 + x1) / 2, cy - (y0 + y1) / 2)
+        set_font(ctx, size, bold=True)
         ctx.text_path(str(n))
-        ctx.restore()
         ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-        ctx.set_line_width(ow * 2)
+        ctx.set_line_width(NUMERAL_OUTLINE * 2)
         ctx.set_source_rgb(*rgb(outline))
         ctx.stroke_preserve()
         ctx.set_source_rgb(1, 1, 1)
@@ -499,8 +552,11 @@ def drawings():
             20)),
         P("MissingNum.Image15", _scene(scenes.man)),
     ]
+    rows = {row.name: row for row in tables.pictures()}
+    numeral_sizes = [(rows[f"MissingNum.{name}"].width, rows[f"MissingNum.{name}"].height)
+                     for name, _ in NUMERAL_GIFS]
     for (name, outline), n in zip(NUMERAL_GIFS, range(1, 11)):
-        pics.append(P(f"MissingNum.{name}", loose_numeral(n, outline)))
+        pics.append(P(f"MissingNum.{name}", loose_numeral(n, outline, numeral_sizes)))
     pics += [
         P("MissingNum.Image13", bmp_button(CYAN, CYAN_EDGE, "Start Over")),
         P("MissingNum.Image11", d_slot),
