@@ -273,6 +273,18 @@ def panel(ctx, w, h, top=PANEL, bottom=PANEL_DARK, border=True):
         ctx.stroke()
 
 
+def frame(ctx, x, y, w, h, radius, colour, margin=2):
+    """Drawn on a window's background under an opaque tile (a bitmap has no
+    transparency): a rounded rim of the tile's edge colour around the tile's
+    place, and the place itself filled with it, so the tile's square corners,
+    which take that colour, read as part of a rounded frame."""
+    ctx.rectangle(x, y, w, h)
+    rounded_rect(ctx, x - margin, y - margin, w + 2 * margin, h + 2 * margin, radius + margin)
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    ctx.set_source_rgb(*col(colour))
+    ctx.fill()
+
+
 def plate(ctx, x, y, w, h, r, fill, rim, alpha=0.88, shadow=0.28):
     """A soft-edged plate that white lettering of a window stands on: a drop
     shadow, a dark fill that lets a little of the picture through and a thin

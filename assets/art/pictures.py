@@ -17,7 +17,7 @@ from . import scenes
 from .kit import (BLUE, BLUE_EDGE, CREAM, CYAN, CYAN_EDGE, GREEN, GREEN_EDGE, GREY,
                   GREY_EDGE, LIGHT_BLUE, LIGHT_BLUE_EDGE, MAGENTA, MAGENTA_EDGE,
                   ORANGE, ORANGE_EDGE, PALE_YELLOW, RED, RED_EDGE, button, col, set_font,
-                  darker, fill_all, fit_size, loudspeaker,
+                  darker, fill_all, fit_size, frame, loudspeaker,
                   loudspeaker_width, marked_square,
                   outlined_text, panel, paragraph, rgb, rounded_rect, text, tile)
 
@@ -119,10 +119,6 @@ def d_menu(ctx, w, h, env):
     scenes.menu_background(ctx, w, h)
 
 
-def d_match_bg(ctx, w, h, env):
-    scenes.match_background(ctx, w, h)
-
-
 def gif_button(face, edge, label):
     def draw(ctx, w, h, env):
         button(ctx, w, h, face, edge, label, radius=9)
@@ -186,12 +182,18 @@ def speaker_button(scale, radius, muted=False, ring=0, wave_w=2.3):
 HEAR_AGAIN = speaker_button(1.2, 11, ring=2, wave_w=2.5)
 
 
+# Opaque tiles (buttons, numeral cards) stand on several grounds, so their
+# corners take the tile's edge colour, and every window background draws a
+# frame of that colour where one stands (STANDS below): the square corners
+# vanish into a rounded rim.
+BUTTON_RADIUS = 5
+CARD_RADIUS = 6
+
+
 def bmp_button(face, edge, label):
-    # Opaque buttons stand on many different grounds, so their corners take
-    # the edge colour and read as part of the button wherever it is.
     def draw(ctx, w, h, env):
         fill_all(ctx, w, h, edge)
-        button(ctx, w, h, face, edge, label, radius=5)
+        button(ctx, w, h, face, edge, label, radius=BUTTON_RADIUS)
     return draw
 
 
@@ -206,10 +208,9 @@ def bar(face, edge, label, ground):
 
 
 def big_numeral(n, word):
-    # shown in two windows on different grounds: corners in the edge colour
     def draw(ctx, w, h, env):
         fill_all(ctx, w, h, RED_EDGE)
-        tile(ctx, 0, 0, w, h, RED, RED_EDGE, 6)
+        tile(ctx, 0, 0, w, h, RED, RED_EDGE, CARD_RADIUS)
         shadow = darker(col(RED_EDGE), 0.2) + (0.75,)
         size = fit_size(ctx, str(n), w * 0.7, 50)
         text(ctx, str(n), w / 2, 34, size, "#FFFFFF", valign="ink", shadow=shadow,
@@ -222,17 +223,17 @@ def big_numeral(n, word):
 def small_numeral(n, face, edge, digit=CREAM):
     def draw(ctx, w, h, env):
         fill_all(ctx, w, h, edge)
-        tile(ctx, 0, 0, w, h, face, edge, 5)
+        tile(ctx, 0, 0, w, h, face, edge, BUTTON_RADIUS)
         size = fit_size(ctx, str(n), w * 0.74, 30)
         text(ctx, str(n), w / 2, h / 2 + 0.5, size, digit, valign="ink",
              shadow=darker(col(edge), 0.2) + (0.75,), shadow_offset=(0.8, 1.2))
     return draw
 
 
-def dot_tile(squares, size, edge_color, edge_w, ground):
+def dot_tile(squares, size, edge_color, edge_w):
     def draw(ctx, w, h, env):
-        env.ground(*ground)
-        tile(ctx, 0, 0, w, h, BLUE, BLUE_EDGE, 5, gloss=False)
+        fill_all(ctx, w, h, BLUE_EDGE)
+        tile(ctx, 0, 0, w, h, BLUE, BLUE_EDGE, BUTTON_RADIUS, gloss=False)
         # a faint sheen only along the top, so it never mixes with the squares
         for (x, y) in squares:
             ctx.rectangle(x + 1, y + 1.5, size, size)
@@ -255,11 +256,16 @@ def bigdot_tile(n):
     return draw
 
 
+# The dark rail the lights of Number Matching sit in, drawn on its background.
+LAMP_GROUND = "#1B2233"
+
+
 def lamp(core, glow, rim, bright=True):
     def draw(ctx, w, h, env):
-        fill_all(ctx, w, h, "#1B2233")
+        fill_all(ctx, w, h, LAMP_GROUND)
         cx, cy = w / 2, h / 2
-        g = cairo.RadialGradient(cx, cy, 2, cx, cy, w * 0.55)
+        # the glow is gone by the picture's edges, which meet the rail unseen
+        g = cairo.RadialGradient(cx, cy, 2, cx, cy, min(w, h) / 2)
         g.add_color_stop_rgba(0, *col(glow), 0.9 if bright else 0.45)
         g.add_color_stop_rgba(1, *col(glow), 0.0)
         ctx.rectangle(0, 0, w, h)
@@ -367,8 +373,8 @@ def banner(label, stars):
 
 
 def d_slot(ctx, w, h, env):
-    env.ground(BOARD, 284, 256)
-    tile(ctx, 0, 0, w, h, "#16418F", "#9CC3F0", 6, edge_w=2, gloss=False)
+    fill_all(ctx, w, h, BLUE_EDGE)
+    tile(ctx, 0, 0, w, h, "#16418F", "#9CC3F0", CARD_RADIUS, edge_w=2, gloss=False)
     # hollow look: shade along the top and left inside
     rounded_rect(ctx, 3, 3, w - 6, h - 6, 4)
     g = cairo.LinearGradient(0, 3, 0, h - 3)
@@ -380,16 +386,16 @@ def d_slot(ctx, w, h, env):
 
 def answer_tile(n):
     def draw(ctx, w, h, env):
-        env.ground(BOARD, 232, 304)
-        tile(ctx, 0, 0, w, h, BLUE, BLUE_EDGE, 6)
+        fill_all(ctx, w, h, BLUE_EDGE)
+        tile(ctx, 0, 0, w, h, BLUE, BLUE_EDGE, CARD_RADIUS)
         outlined_text(ctx, str(n), w / 2, h / 2 + 0.5, 31 if n < 10 else 29, "#FFFFFF",
                       ORANGE, 2.2)
     return draw
 
 
 def d_order(ctx, w, h, env):
-    env.ground(BOARD, 232, 304)
-    tile(ctx, 0, 0, w, h, BLUE, BLUE_EDGE, 6)
+    fill_all(ctx, w, h, BLUE_EDGE)
+    tile(ctx, 0, 0, w, h, BLUE, BLUE_EDGE, CARD_RADIUS)
     text(ctx, "?", w / 2, h / 2 + 0.5, 30, "#FFFFFF", valign="ink",
          shadow=(0.02, 0.1, 0.3, 0.8), shadow_offset=(1, 1.5))
 
@@ -401,26 +407,79 @@ NUMERAL_GIFS = [
 ]
 
 
-def loose_numeral(n, outline):
-    """A white numeral with a coloured outline, filling its picture."""
+# Where the board puts a numeral dropped into a slot, in pixels right of the
+# slot's own left edge (missing_num.cpp): 1 to 8 stand 16 to 18 px in, 9 is
+# flush in its own slot and 10 flush in every slot. Each numeral is drawn so
+# that, dropped into its own slot, it stands in the middle of it.
+SLOT_LEFTS = [8, 63, 120, 175, 230, 287, 344, 400, 456, 511]
+OWN_SLOT_LEFTS = [24, 80, 136, 192, 248, 304, 360, 416, 456, 512]
+SLOT_W, SLOT_H = 56, 42
+SLOT_EDGE = 2  # the slot's rim, which no numeral may cross
+NUMERAL_OUTLINE = 2.6
+
+
+def _numeral_box(ctx, n, size):
+    """The ink of numeral n at font size `size`, outline included: (x0, y0, x1, y1)
+    from the text origin."""
+    set_font(ctx, size, bold=True)
+    ctx.new_path()
+    ctx.move_to(0, 0)
+    ctx.text_path(str(n))
+    x0, y0, x1, y1 = ctx.fill_extents()
+    ctx.new_path()
+    return (x0 - NUMERAL_OUTLINE, y0 - NUMERAL_OUTLINE, x1 + NUMERAL_OUTLINE, y1 + NUMERAL_OUTLINE)
+
+
+def _numeral_centre(n, w):
+    """Where numeral n's ink is centred across its picture of width w: the
+    slot's middle when dropped into its own slot, as near as the picture's
+    width allows (the 9 lies flush with its slot's edge, so it can only
+    come within a few pixels)."""
+    offset = OWN_SLOT_LEFTS[n - 1] - SLOT_LEFTS[n - 1]
+    return SLOT_W / 2 - offset
+
+
+def numeral_size(ctx, sizes):
+    """One font size for all ten numerals: the largest at which each fits inside
+    a slot's rim with a margin, and inside its own picture around its centre."""
+    margin = 3
+    size = 40.0
+    while size > 8:
+        fits = True
+        for n, (w, h) in enumerate(sizes, 1):
+            x0, y0, x1, y1 = _numeral_box(ctx, n, size)
+            half = (x1 - x0) / 2
+            cx = min(_numeral_centre(n, w), w - half - 0.5)
+            offset = OWN_SLOT_LEFTS[n - 1] - SLOT_LEFTS[n - 1]
+            inside_slot = (cx - half + offset >= SLOT_EDGE + margin - 1 and
+                           cx + half + offset <= SLOT_W - SLOT_EDGE - margin + 1)
+            inside_picture = cx - half >= 0 and cx + half <= w
+            tall_enough = y1 - y0 <= SLOT_H - 2 * (SLOT_EDGE + margin) and y1 - y0 <= h
+            if not (inside_slot and inside_picture and tall_enough):
+                fits = False
+                break
+        if fits:
+            return size
+        size -= 0.5
+    return size
+
+
+def loose_numeral(n, outline, sizes):
+    """A white numeral with a coloured outline on a clear ground, placed in its
+    picture so that it stands in the middle of its slot when dropped there."""
     def draw(ctx, w, h, env):
-        ow = 2.6
-        set_font(ctx, 100, bold=True)
-        ext = ctx.text_extents(str(n))
-        fit_w = (w - 2 * ow - 1) / ext.width
-        fit_h = (h - 2 * ow - 1) / ext.height
-        # A narrow picture (the "1") would leave its numeral much shorter
-        # than its neighbours: let it grow taller than wide, a little.
-        sx = min(fit_w, fit_h)
-        sy = min(fit_h, sx * 1.45)
-        ctx.save()
-        ctx.translate(w / 2, h / 2)
-        ctx.scale(sx, sy)
-        ctx.move_to(-ext.x_bearing - ext.width / 2, -ext.y_bearing - ext.height / 2)
+        size = numeral_size(ctx, sizes)
+        x0, y0, x1, y1 = _numeral_box(ctx, n, size)
+        half = (x1 - x0) / 2
+        cx = min(_numeral_centre(n, w), w - half - 0.5)
+        # the numeral snaps to the slot's top, so its middle is the slot's
+        cy = SLOT_H / 2
+        ctx.new_path()
+        ctx.move_to(cx - (x0 + x1) / 2, cy - (y0 + y1) / 2)
+        set_font(ctx, size, bold=True)
         ctx.text_path(str(n))
-        ctx.restore()
         ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-        ctx.set_line_width(ow * 2)
+        ctx.set_line_width(NUMERAL_OUTLINE * 2)
         ctx.set_source_rgb(*rgb(outline))
         ctx.stroke_preserve()
         ctx.set_source_rgb(1, 1, 1)
@@ -473,9 +532,9 @@ def drawings():
     for n in range(1, 6):
         pics.append(P(f"nummatch.big{n}", big_numeral(n, WORDS_LOW[n - 1])))
     for n in range(1, 6):
-        pics.append(P(f"nummatch.dot{n}", dot_tile(dice_squares(n), DICE_SIZE, RED, 1.5, (MATCH, 256, 312))))
+        pics.append(P(f"nummatch.dot{n}", dot_tile(dice_squares(n), DICE_SIZE, RED, 1.5)))
     for n in range(1, 6):
-        pics.append(P(f"nummatch.dot{n}b", dot_tile(LOOSE[n], LOOSE_SIZE, GREEN_EDGE, 1.3, (MATCH, 256, 312))))
+        pics.append(P(f"nummatch.dot{n}b", dot_tile(LOOSE[n], LOOSE_SIZE, GREEN_EDGE, 1.3)))
     pics += [
         P("nummatch.wrong5", lamp("#FFE1D8", "#FF3B2F", "#B3140C")),
         P("nummatch.question5", lamp("#F4F6F8", "#A4ABB4", "#5D646E", bright=False)),
@@ -499,8 +558,11 @@ def drawings():
             20)),
         P("MissingNum.Image15", _scene(scenes.man)),
     ]
+    rows = {row.name: row for row in tables.pictures()}
+    numeral_sizes = [(rows[f"MissingNum.{name}"].width, rows[f"MissingNum.{name}"].height)
+                     for name, _ in NUMERAL_GIFS]
     for (name, outline), n in zip(NUMERAL_GIFS, range(1, 11)):
-        pics.append(P(f"MissingNum.{name}", loose_numeral(n, outline)))
+        pics.append(P(f"MissingNum.{name}", loose_numeral(n, outline, numeral_sizes)))
     pics += [
         P("MissingNum.Image13", bmp_button(CYAN, CYAN_EDGE, "Start Over")),
         P("MissingNum.Image11", d_slot),
@@ -510,7 +572,7 @@ def drawings():
     pics += [
         P("MissingNum.Image12", bmp_button(GREEN, GREEN_EDGE, "Check My Answer")),
         P("MissingNum.order10", d_order),
-        P("MissingNum.Image1", _scene(scenes.ordering_board)),
+        P("MissingNum.Image1", d_ordering_board),
         # between the man's words and the cloud
         P("MissingNum.Speaker", HEAR_AGAIN, matte=(BOARD, 246, 16)),
         P("message.Image1", d_uhoh),
@@ -545,10 +607,75 @@ def drawings():
     return dict(pics)
 
 
+# Where the opaque tiles stand on each window background, in the background's
+# pixels (the windows' tables in twips / 15; Number Matching's background is
+# shown 24 px higher), as (picture, x, y): the background draws a frame of the
+# tile's edge colour there. Only places where the game shows the tile count:
+# the level-end window moves its buttons as it loads.
+def _places(name, xs, y):
+    return [(name, x, y) for x in xs]
+
+
+STANDS = {
+    MATCH: [("nummatch.Image2", 416, 488), ("nummatch.big1", 253, 112)]
+    + _places("nummatch.dot1", (112, 184, 256, 328, 400), 312),
+    "levelup.Image1": [("levelup.Image4", 296, 8), ("levelup.Image2", 16, 120)],
+    "levelup.completepic": [("levelup.Image4", 16, 16)],
+    "numpickresult.Image1": [("levelup.Image4", 112, 120), ("NumberPicking.Image6", 304, 120)],
+    "info.Image1": [("info.Image2", 320, 8)],
+    "info2.Image1": [("info.Image2", 416, 8)],
+    "info3.Image1": [("info.Image2", 400, 16)],
+    "message.Image1": [("info.Image2", 152, 120)],
+    BOARD: [("levelup.Image4", 416, 488), ("MissingNum.Image13", 184, 416),
+            ("MissingNum.Image12", 184, 376)],
+    SUN: [("levelup.Image4", 408, 488)] + _places("Sequence.big6", (56, 176, 304, 424), 280),
+    TREE: [("levelup.Image4", 416, 344), ("MissingNum.Image12", 344, 424),
+           ("NumberPicking.small1", 253, 296)],
+    "NumberPicking.Image4": [("NumberPicking.Image6", 368, 16)],  # shown at y 528
+}
+# The edge colour and corner radius of each tile STANDS places.
+LOOKS = {
+    "nummatch.Image2": (RED_EDGE, BUTTON_RADIUS), "info.Image2": (RED_EDGE, BUTTON_RADIUS),
+    "levelup.Image4": (BLUE_EDGE, BUTTON_RADIUS), "levelup.Image2": (GREEN_EDGE, BUTTON_RADIUS),
+    "NumberPicking.Image6": (GREEN_EDGE, BUTTON_RADIUS),
+    "MissingNum.Image12": (GREEN_EDGE, BUTTON_RADIUS),
+    "MissingNum.Image13": (CYAN_EDGE, BUTTON_RADIUS),
+    "nummatch.big1": (RED_EDGE, CARD_RADIUS), "Sequence.big6": (RED_EDGE, CARD_RADIUS),
+    "nummatch.dot1": (BLUE_EDGE, BUTTON_RADIUS), "NumberPicking.small1": (RED_EDGE, BUTTON_RADIUS),
+}
+
+
+def d_ordering_board(ctx, w, h, env):
+    scenes.ordering_board(ctx, w, h)
+    # one tray under the row of slots (y 256..298) and the answer row
+    # (304..346), x 8..568: the ten slots and the ten answer tiles share
+    # their pictures, so their corners need one flat ground
+    frame(ctx, 8, 256, 560, 90, CARD_RADIUS, BLUE_EDGE, margin=3)
+
+
+def d_match_bg(ctx, w, h, env):
+    scenes.match_background(ctx, w, h)
+    # the rail of the five lights: x 88..118, rows 88..207 of this picture
+    frame(ctx, 88, 88, 30, 120, 2, LAMP_GROUND)
+
+
+def with_stands(draw, stands, sizes):
+    def drawn(ctx, w, h, env):
+        draw(ctx, w, h, env)
+        for (name, x, y) in stands:
+            edge, radius = LOOKS[name]
+            frame(ctx, x, y, *sizes[name], radius, edge)
+    return drawn
+
+
 def catalogue():
     """Every picture of the catalogue's table, in its order, with its drawing."""
     drawn = drawings()
     rows = tables.pictures()
+    sizes = {row.name: (row.width, row.height) for row in rows}
+    for name, stands in STANDS.items():
+        draw, options = drawn[name]
+        drawn[name] = (with_stands(draw, stands, sizes), options)
     listed = {row.name for row in rows}
     if listed != set(drawn):
         raise ValueError(f"catalogue/pictures.tsv and drawings() disagree: "

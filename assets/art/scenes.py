@@ -204,9 +204,9 @@ def match_background(ctx, w, h):
     y0 = MATCH_SHIFT
     # the count at 472..497 and the button at 464..503 stand on the hill
     front_hill(ctx, w, h, y0 + 452)
-    # the board of the five lights, hung from the left edge: labels at
-    # 8..89, lights at 88..118, rows 64..185
-    plate(ctx, -14, y0 + 56, 140, 134, 10, MATCH_PLATE, MATCH_RIM)
+    # the board of the five lights, labels at 8..89, lights at 88..118,
+    # rows 64..185: whole inside the window, or its left edge looks cut off
+    plate(ctx, 2, y0 + 56, 124, 134, 10, MATCH_PLATE, MATCH_RIM)
     # the instruction ribbon: its line at 72..513, 336..361; the dots end at 327
     _ribbon_tail(ctx, 38, y0 + 338, 36, 32, 9, flip=False)
     _ribbon_tail(ctx, w - 74, y0 + 338, 36, 32, 9, flip=True)
