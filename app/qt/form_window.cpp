@@ -59,10 +59,12 @@ int buttonsReallyDown([[maybe_unused]] WId window) {
         using Reply = decltype(&xcb_query_pointer_reply);
         static void* const xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
         static const auto query = xcb ? reinterpret_cast<Query>(dlsym(xcb, "xcb_query_pointer")) : nullptr;
-        static const auto reply = xcb ? reinterpret_cast<Reply>(dlsym(xcb, "xcb_query_pointer_reply")) : nullptr;
+        static const auto reply =
+            xcb ? reinterpret_cast<Reply>(dlsym(xcb, "xcb_query_pointer_reply")) : nullptr;
         if (query && reply && x->connection()) {
             xcb_connection_t* c = x->connection();
-            if (xcb_query_pointer_reply_t* r = reply(c, query(c, static_cast<xcb_window_t>(window)), nullptr)) {
+            if (xcb_query_pointer_reply_t* r =
+                    reply(c, query(c, static_cast<xcb_window_t>(window)), nullptr)) {
                 int mask = 0;
                 if (r->mask & XCB_BUTTON_MASK_1) mask |= kLeft;
                 if (r->mask & XCB_BUTTON_MASK_2) mask |= kMiddle;
@@ -217,6 +219,10 @@ QRect FormWindow::contentRect() const {
     return toWindow(QRect(QPoint(), formSize_));
 }
 
+QRect FormWindow::framed(const QRect& box) {
+    return box.adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
+}
+
 QRect FormWindow::damageArea(const QRect& r) const {
     // Smooth scaling reaches a little past a picture's edges.
     return fullScreen_ ? toWindow(r).adjusted(-1, -1, 1, 1) : r;
@@ -267,7 +273,8 @@ QColor FormWindow::borderColour() {
     if (form_)
         for (int i = static_cast<int>(form_->widgets().size()) - 1; i >= 0; --i) {
             const WidgetState& w = form_->widgets()[i];
-            if (w.def->kind != WidgetKind::Picture || !form_->showsWidget(i) || w.rect.left > 0 || w.rect.top > 0)
+            if (w.def->kind != WidgetKind::Picture || !form_->showsWidget(i) || w.rect.left > 0 ||
+                w.rect.top > 0)
                 continue;
             const QPixmap& pm = pictures_.pixmap(w.def->picture, scale_ * devicePixelRatioF());
             if (!pm.isNull()) colour = edgeColour(pm.toImage());
@@ -277,9 +284,14 @@ QColor FormWindow::borderColour() {
     return colour;
 }
 
-void FormWindow::damage(const Rect& before, const Rect& now) {
-    update(damageArea(pixels(before)));
-    if (!(before == now)) update(damageArea(pixels(now)));
+void FormWindow::damage(int index, const Rect& before) {
+    if (!form_) return;
+    const WidgetState& w = form_->widgets()[index];
+    const auto area = [&](const Rect& r) {
+        return damageArea(w.def->kind == WidgetKind::Shape ? framed(pixels(r)) : pixels(r));
+    };
+    update(area(before));
+    if (!(before == w.rect)) update(area(w.rect));
 }
 
 void FormWindow::focusMoved(const FocusView& before) {
@@ -329,7 +341,8 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         if (!form_->showsWidget(i)) continue;
         const WidgetState& w = widgets[i];
         const QRect box = pixels(w.rect);
-        if (!event->region().intersects(damageArea(box))) continue;
+        const QRect drawn = w.def->kind == WidgetKind::Shape ? framed(box) : box;
+        if (!event->region().intersects(damageArea(drawn))) continue;
         switch (w.def->kind) {
         case WidgetKind::Picture: {
             const QPixmap& pm = pictures_.pixmap(w.def->picture, pictureRatio);
@@ -350,11 +363,19 @@ void FormWindow::paintEvent(QPaintEvent* event) {
             p.restore();
             break;
         }
-        case WidgetKind::Shape:
-            p.setPen(qcolour(w.def->colour));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(box.adjusted(0, 0, -1, -1));
+        case WidgetKind::Shape: {
+            // A soft panel round the box, with room for the words that the
+            // game places at its very corner ("Results:").
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(qcolour(w.def->colour), kFrameWidth));
+            p.setBrush(QColor(0, 0, 0, 48));
+            const qreal inset = kFrameWidth / 2.0;
+            p.drawRoundedRect(QRectF(framed(box)).adjusted(inset, inset, -inset, -inset), kFrameRadius,
+                              kFrameRadius);
+            p.restore();
             break;
+        }
         case WidgetKind::Button:
             p.setPen(Qt::black);
             p.setBrush(palette().button());

@@ -30,7 +30,8 @@ class FormWindow : public QWidget {
     // The form was unloaded: forget it before the window goes away.
     void detach() { form_ = nullptr; }
     // Repaint what a widget covered and covers now.
-    void damage(const Rect& before, const Rect& now);
+    // Widget index changed from this rectangle: repaint where it was and is.
+    void damage(int index, const Rect& before);
     void centreOnScreen();
     // Full screen on or off. Leaving it puts the window back where it stood
     // when it went full screen, if it had been placed then.
@@ -79,6 +80,11 @@ class FormWindow : public QWidget {
     void layOut();
     // Repaint area in the window for a rectangle of the form's pixels.
     QRect damageArea(const QRect& formPixels) const;
+    // A shape is drawn as a rounded frame this far outside its box (form pixels).
+    static constexpr int kFrameMargin = 4;
+    static constexpr int kFrameWidth = 2;
+    static constexpr qreal kFrameRadius = 7;
+    static QRect framed(const QRect& box);
 
     Forms& forms_;
     const Form* form_;

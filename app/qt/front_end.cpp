@@ -112,8 +112,7 @@ void FrontEnd::captionChanged(const Form& form) {
 
 void FrontEnd::widgetChanged(const Form& form, int index, const Rect& before) {
     auto it = windows_.find(form.id());
-    if (it != windows_.end() && it->second.window)
-        it->second.window->damage(before, form.widgets()[index].rect);
+    if (it != windows_.end() && it->second.window) it->second.window->damage(index, before);
 }
 
 void FrontEnd::focusChanged(const Form& form, const FocusView& before) {

@@ -71,6 +71,7 @@ class FrontEndTest : public QObject {
             picture("parked", 3000, 0, 300, 300, "test.red"),
             picture("stretched", 2250, 150, 600, 600, "test.red").stretched(),
             label("caption", 1500, 1050, 1500, 450, "Hello there").withColour(kWhite),
+            shape("frame", 300, 900, 900, 450, kWhite), // 60x30 px at (20, 60)
             picture("ground", 0, 0, 3000, 1500, "test.blue"),
         };
         f.onLoad([](Forms& app) { app.form("board").picture("hidden").setVisible(false); });
@@ -193,6 +194,28 @@ class FrontEndTest : public QObject {
         boardWindow()->removeEventFilter(&spy);
     }
 
+    // A shape's frame stands a few pixels outside its box, so that words
+    // at the box's corner have room; hiding it repaints all of it.
+    void aShapeIsARoundedFrameRoundItsBoxAndGoesWhole() {
+        boardWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(boardWindow()));
+        QApplication::processEvents();
+        QImage before = shot();
+        QCOMPARE(before.pixelColor(20 - 3, 75).lightness() > 200,
+                 true); // the frame's left edge, outside the box
+        QCOMPARE(before.pixelColor(20 - 4, 60 - 4), QColor(Qt::blue)); // its rounded corner shows the ground
+        PaintSpy spy;
+        boardWindow()->installEventFilter(&spy);
+        forms->form("board").shape("frame").setVisible(false);
+        QTRY_VERIFY(spy.paints > 0);
+        QVERIFY(spy.painted.contains(QRect(20 - 4, 60 - 4, 60 + 8, 30 + 8)));
+        boardWindow()->removeEventFilter(&spy);
+        QImage after = shot();
+        for (int x = 14; x < 86; ++x)
+            for (int y : {57, 75, 92})
+                QCOMPARE(after.pixelColor(x, y), QColor(Qt::blue));
+    }
+
     void theCloseBoxUnloadsTheFormAndEndsTheProgram() {
         boardWindow()->close();
         QVERIFY(!forms->isLoaded("board"));
@@ -268,7 +291,8 @@ class FrontEndTest : public QObject {
             game.start("main");
             FormWindow* menu = screens.window("main");
             auto send = [menu](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons down) {
-                QMouseEvent e(type, QPointF(at), menu->mapToGlobal(QPointF(at)), button, down, Qt::NoModifier);
+                QMouseEvent e(type, QPointF(at), menu->mapToGlobal(QPointF(at)), button, down,
+                              Qt::NoModifier);
                 QApplication::sendEvent(menu, &e);
             };
             const Rect about = game.form("main").widgets()[game.form("main").indexOf("Image6")].rect;
