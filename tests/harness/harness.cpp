@@ -83,8 +83,10 @@ void Harness::drag(const std::string& formName, const std::string& widget, float
 }
 
 void Harness::openActivity(const std::string& window) {
-    const auto activity = std::ranges::find_if(activities(), [&](const Activity& a) { return a.window == window; });
-    if (activity == activities().end()) throw std::logic_error(window + " is no activity");
+    const auto list = activities();
+    const auto activity =
+        std::find_if(list.begin(), list.end(), [&](const Activity& a) { return a.window == window; });
+    if (activity == list.end()) throw std::logic_error(window + " is no activity");
     click("main", activity->bar);
     tickUntilInFront(window);
 }
@@ -103,7 +105,7 @@ void Harness::tickUntilInFront(const std::string& window) {
 
 void Harness::willDraw(std::vector<int> deck, const std::vector<int>& keys) {
     for (int key : keys) {
-        const auto at = std::ranges::find(deck, key);
+        const auto at = std::find(deck.begin(), deck.end(), key);
         if (at == deck.end()) throw std::logic_error(std::to_string(key) + " is not in the deck");
         const int position = static_cast<int>(at - deck.begin()), size = static_cast<int>(deck.size());
         // The middle of the values that pick this position.
@@ -112,7 +114,8 @@ void Harness::willDraw(std::vector<int> deck, const std::vector<int>& keys) {
             const float r = (static_cast<float>(step) + 0.5f) / 4096;
             if (deckIndex(r, size) == position) picking.push_back(r);
         }
-        if (picking.empty()) throw std::logic_error("no random value draws position " + std::to_string(position));
+        if (picking.empty())
+            throw std::logic_error("no random value draws position " + std::to_string(position));
         platform.scripted.push_back(picking[picking.size() / 2]);
         deck.erase(at);
     }
@@ -126,7 +129,8 @@ std::vector<std::string> Harness::spoken() const {
         for (const auto& path : parts) {
             const std::string folder = "/opt/tallowby/voice/"; // the recording platform's program folder
             const std::string name = path.substr(folder.size());
-            if (path.rfind(folder, 0) != 0 || std::find(phrases.begin(), phrases.end(), name) == phrases.end())
+            if (path.rfind(folder, 0) != 0 ||
+                std::find(phrases.begin(), phrases.end(), name) == phrases.end())
                 throw std::logic_error("a phrase the voice does not have: " + path);
             line += (line.empty() ? "" : " ") + name;
         }
