@@ -6,11 +6,13 @@
 # and without a sound server); then the whole game again under
 # AddressSanitizer and UndefinedBehaviorSanitizer: the same tests, the
 # fuzzing of the number readings for a fixed number of runs, and every
-# end-to-end play under LeakSanitizer; and the core's own suite compiled to
-# WebAssembly, run under node. The monkey's long run is tests/monkey/long.sh.
+# end-to-end play under LeakSanitizer; the web edition played in headless
+# chromium; and the core's own suite compiled to WebAssembly, under node. The monkey's long run is tests/monkey/long.sh.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh" -DTALLOWBY_BENCH=ON
+# The web edition's site, which its browser tests play.
+"$top/scripts/web.sh" --build
 
 cd "$top"
 ctest --preset dev

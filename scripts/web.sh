@@ -35,6 +35,10 @@ export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
 cmake --build --preset web
 web/build_site.sh
+# The browser tests' and benchmarks' npm packages, as the lock file pins them.
+if [ ! tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ]; then
+    (cd tests/web && npm ci --no-audit --no-fund)
+fi
 
 $only_build && exit 0
 exec node web/serve.mjs build-web/site "${PORT:-8080}"

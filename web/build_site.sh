@@ -59,7 +59,7 @@ fi
 
 # The service worker with this version's files written in: a new list or
 # a changed file is a new version, which replaces the old one whole.
-(cd "$out" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort) > "$out/.files"
+(cd "$out" && find . -type f ! -name sw.js ! -name .files | sed 's|^\./||' | LC_ALL=C sort) > "$out/.files"
 version=$( (cd "$out" && xargs -d '\n' sha256sum < .files) | sha256sum | cut -c1-16)
 files=$( (echo "./"; cat "$out/.files") | sed 's/.*/"&"/' | paste -sd, -)
 rm "$out/.files"

@@ -39,7 +39,7 @@ export function serve(folder = site) {
                     url: match[0],
                     stop: () =>
                         new Promise((done) => {
-                            if (child.exitCode !== null) return done();
+                            if (child.exitCode !== null || child.signalCode !== null) return done();
                             child.once("exit", done);
                             child.kill();
                         }),
@@ -58,6 +58,7 @@ export async function launch(extraFlags = []) {
         args: [...chromiumFlags, `--user-data-dir=${profile}`, ...extraFlags],
         ignoreDefaultArgs: ["--enable-automation"],
         userDataDir: profile,
+        protocolTimeout: 30000,
     });
     const close = async () => {
         const process = browser.process();

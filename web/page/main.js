@@ -66,6 +66,7 @@ function makePanel(win) {
     };
     const { element, client } = panel;
     element.className = "window";
+    element.dataset.window = win.name;
     element.setAttribute("role", "dialog");
     const bar = document.createElement("div");
     bar.className = "titlebar";
@@ -152,7 +153,7 @@ function setPicture(panel, index) {
     }
 }
 
-function updatePanel(panel, win, z) {
+function updatePanel(panel, win, z, holding) {
     panel.element.style.zIndex = String(z);
     if (panel.caption.textContent !== win.caption) {
         panel.caption.textContent = win.caption;
@@ -220,7 +221,7 @@ function updatePanel(panel, win, z) {
         ring.style.width = w / TWIPS + 8 + "px";
         ring.style.height = h / TWIPS + 8 + "px";
         ring.classList.remove("hidden");
-        ring.classList.toggle("holding", !!held === false && lastView && lastView.holding);
+        ring.classList.toggle("holding", holding);
         const focused = panel.widgets[win.focus];
         if (focused && panel.focus !== win.focus && focused.getAttribute("role") === "button")
             focused.focus({ preventScroll: true });
@@ -279,7 +280,7 @@ function render() {
             panels.set(win.id, panel);
             added = true;
         }
-        updatePanel(panel, win, count - i);
+        updatePanel(panel, win, count - i, view.holding);
         panel.element.classList.toggle("front", i === 0);
     });
     for (const [id, panel] of panels) {
