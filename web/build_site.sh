@@ -4,7 +4,7 @@
 # core's module (built by the "web" preset), the pictures from the rendered
 # assets as PNG (the catalogue lists them), the cues and phrases as MP3, the
 # label font and the icons. Only what changed is made again. Needs
-# ImageMagick, lame and fonts-liberation (web/packages.txt).
+# ImageMagick, lame, woff2 and fonts-liberation (web/packages.txt).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$top/build-web/site}
@@ -20,8 +20,15 @@ for f in index.html style.css main.js audio.js manifest.webmanifest; do
 done
 copy "$module/tallowby.js" "$out/tallowby.js"
 copy "$module/tallowby.wasm" "$out/tallowby.wasm"
-copy /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf "$out/fonts/LiberationSans-Regular.ttf"
-copy /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf "$out/fonts/LiberationSans-Bold.ttf"
+# The label font as WOFF2, half the size of the TrueType files.
+for face in Regular Bold; do
+    ttf=/usr/share/fonts/truetype/liberation/LiberationSans-$face.ttf
+    if stale "$ttf" "$out/fonts/LiberationSans-$face.woff2"; then
+        cp "$ttf" "$out/fonts/LiberationSans-$face.ttf"
+        woff2_compress "$out/fonts/LiberationSans-$face.ttf" >/dev/null
+        rm "$out/fonts/LiberationSans-$face.ttf"
+    fi
+done
 
 # Pictures: BMP and GIF become PNG (BMP is large, and not every browser
 # draws it); the 2x variants are PNG already. The real ImageMagick, by path.

@@ -6,6 +6,7 @@
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, resolve } from "node:path";
+import { gzipSync } from "node:zlib";
 
 const root = resolve(process.argv[2] || "build-web/site");
 const port = Number(process.argv[3] || process.env.PORT || 8080);
@@ -19,8 +20,12 @@ const types = {
     ".json": "application/json",
     ".png": "image/png",
     ".mp3": "audio/mpeg",
-    ".ttf": "font/ttf",
+    ".woff2": "font/woff2",
 };
+// Compressed as web hosts do; pictures, sounds and fonts are already.
+const compressible = new Set([".html", ".js", ".mjs", ".css", ".wasm", ".webmanifest", ".json"]);
+const gzipped = new Map(); // file -> { mtime, body }
+
 const policy =
     "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
     "media-src 'self'; font-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; " +
@@ -35,8 +40,18 @@ const server = createServer(async (request, response) => {
     }
     try {
         if ((await stat(file)).isDirectory()) file = join(file, "index.html");
-        const body = await readFile(file);
+        let body = await readFile(file);
+        const headers = {};
+        if (compressible.has(extname(file)) && /\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
+            const mtime = (await stat(file)).mtimeMs;
+            let cached = gzipped.get(file);
+            if (!cached || cached.mtime !== mtime) gzipped.set(file, (cached = { mtime, body: gzipSync(body, { level: 9 }) }));
+            body = cached.body;
+            headers["Content-Encoding"] = "gzip";
+            headers["Vary"] = "Accept-Encoding";
+        }
         response.writeHead(200, {
+            ...headers,
             "Content-Type": types[extname(file)] || "application/octet-stream",
             "Content-Security-Policy": policy,
             "X-Content-Type-Options": "nosniff",

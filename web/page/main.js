@@ -457,11 +457,14 @@ const web = {
 if (!document.fullscreenEnabled) document.documentElement.classList.add("no-full-screen");
 
 async function main() {
-    sound.preloadCues(CUES);
     core = await window.createTallowby({ web });
     core._tb_start();
     render();
     document.documentElement.dataset.ready = "true";
+    // The cues once the menu is drawn: decoded long before a child's first
+    // click, and never in the way of the menu's pictures.
+    const shown = [...stage.querySelectorAll(".widget:not(.hidden) img")];
+    Promise.all(shown.map((img) => img.decode().catch(() => {}))).then(() => sound.preloadCues(CUES));
 }
 
 main();
