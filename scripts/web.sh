@@ -32,8 +32,10 @@ fi
 cd "$top"
 # Debian's emcc runs node scripts that need Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
-cmake --preset web >/dev/null
-cmake --build --preset web
+# The one WebAssembly build: the page's module here, the core's tests too
+# when ./scripts/test.sh builds it all.
+cmake --preset wasm >/dev/null
+cmake --build --preset wasm --target tallowby_web
 web/build_site.sh
 # The browser tests' and benchmarks' npm packages, as the lock file pins them.
 if [ ! tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ]; then

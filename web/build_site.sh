@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the web edition's site together in build-web/site/: the page, the
-# core's module (built by the "web" preset), the pictures from the rendered
+# core's module (built by the "wasm" preset), the pictures from the rendered
 # assets as PNG (the catalogue lists them), the cues and phrases as MP3, the
 # label font and the icons. Only what changed is made again. Needs
 # ImageMagick, lame, woff2 and fonts-liberation (web/packages.txt).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$top/build-web/site}
-module=$top/build-web/web
+module=$top/build-wasm/web
 mkdir -p "$out"/{pictures/2x,sounds,voice,fonts,icons}
 
 # newer SOURCE TARGET: whether TARGET must be made again

@@ -129,6 +129,22 @@ describe("the menu", () => {
     });
 });
 
+test("the site is installable: chromium finds no fault with its manifest and icons", async () => {
+    // Not in a private window, where nothing is installable: the profile's own.
+    const page = await chromium.browser.newPage();
+    try {
+        await page.goto(server.url);
+        await page.waitForSelector("html[data-ready]");
+        const cdp = await page.createCDPSession();
+        const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+        assert.deepEqual(installabilityErrors, []);
+        const manifest = await cdp.send("Page.getAppManifest");
+        assert.deepEqual(manifest.errors, []);
+    } finally {
+        await page.close();
+    }
+});
+
 describe("each activity opens from its bar", () => {
     for (const { title, window } of ACTIVITIES) {
         for (const how of ["mouse click", "touch tap"]) {
