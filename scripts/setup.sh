@@ -6,9 +6,12 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-wanted=$(cat "$top/scripts/packages.txt" "$top/assets/packages.txt" | sed 's/#.*//' | tr -s ' \n' '\n' | sort -u)
+wanted=$(cat "$top/scripts/packages.txt" "$top/assets/packages.txt" "$top/web/packages.txt" | sed 's/#.*//' |
+    tr -s ' \n' '\n' | sort -u)
 missing=()
 for pkg in $wanted; do
+    # NodeSource's nodejs brings its own npm, which Debian's npm would clash with.
+    [ "$pkg" = npm ] && command -v npm >/dev/null && continue
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
     [ "$status" = "install ok installed" ] || missing+=("$pkg")
 done

@@ -6,14 +6,23 @@
 # and without a sound server); then the whole game again under
 # AddressSanitizer and UndefinedBehaviorSanitizer: the same tests, the
 # fuzzing of the number readings for a fixed number of runs, and every
-# end-to-end play under LeakSanitizer. The monkey's long run is
-# tests/monkey/long.sh.
+# end-to-end play under LeakSanitizer; the web edition played in headless
+# chromium; and the core's own suite compiled to WebAssembly, under node. The monkey's long run is tests/monkey/long.sh.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh" -DTALLOWBY_BENCH=ON
+# The web edition's site, which its browser tests play.
+"$top/scripts/web.sh" --build
 
 cd "$top"
 ctest --preset dev
+
+echo "== the core as WebAssembly, under node =="
+# Debian's emcc runs node scripts that need Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+cmake --preset wasm
+cmake --build --preset wasm
+ctest --preset wasm
 
 echo "== the game under AddressSanitizer and UndefinedBehaviorSanitizer =="
 cmake --preset sanitize

@@ -115,7 +115,8 @@ void setUpQuestion(Form& f, const Question& q) {
     for (int place = 0; place < 4; ++place)
         f.picture(numeralTile(q.choices[place])).move(kPlaceLeft[place], kChoiceTop);
     for (int n = 1; n <= 10; ++n)
-        f.picture(numeralTile(n)).setVisible(std::ranges::find(q.choices, n) != q.choices.end());
+        f.picture(numeralTile(n))
+            .setVisible(std::find(q.choices.begin(), q.choices.end(), n) != q.choices.end());
 }
 
 // A feedback banner and the timer that counts it out.

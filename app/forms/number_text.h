@@ -21,4 +21,12 @@ double readLenient(std::string_view text);
 // The whole text, apart from surrounding blanks, must be a number.
 std::optional<double> readStrict(std::string_view text);
 
+// The writing and reading without <charconv>'s floating-point part, which the
+// web build's C++ library lacks; the tests hold them to it where it exists.
+namespace number_text_detail {
+template <typename T> std::string portableText(T value);
+// "digits[.digits]" without a sign, correctly rounded; too large is infinity.
+double portableRead(std::string_view number);
+} // namespace number_text_detail
+
 } // namespace tallowby

@@ -85,9 +85,10 @@ void Harness::drag(const std::string& formName, const std::string& widget, float
 }
 
 void Harness::openActivity(const std::string& window) {
+    const auto list = activities();
     const auto activity =
-        std::ranges::find_if(activities(), [&](const Activity& a) { return a.window == window; });
-    if (activity == activities().end()) throw std::logic_error(window + " is no activity");
+        std::find_if(list.begin(), list.end(), [&](const Activity& a) { return a.window == window; });
+    if (activity == list.end()) throw std::logic_error(window + " is no activity");
     click("main", activity->bar);
     tickUntilInFront(window);
 }
@@ -106,7 +107,7 @@ void Harness::tickUntilInFront(const std::string& window) {
 
 void Harness::willDraw(std::vector<int> deck, const std::vector<int>& keys) {
     for (int key : keys) {
-        const auto at = std::ranges::find(deck, key);
+        const auto at = std::find(deck.begin(), deck.end(), key);
         if (at == deck.end()) throw std::logic_error(std::to_string(key) + " is not in the deck");
         const int position = static_cast<int>(at - deck.begin()), size = static_cast<int>(deck.size());
         // The middle of the values that pick this position.

@@ -29,6 +29,9 @@ sys.path.insert(0, ASSETS)
 from voice import read_table  # noqa: E402
 from voice_check import check_voice  # noqa: E402
 
+# The phrases as the desktop plays them, or another folder of the same WAV
+# files (the web edition's MP3 phrases decoded back, by web_voice.sh).
+VOICE = os.environ.get("TALLOWBY_VOICE_DIR", os.path.join(ASSETS, "voice"))
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 WORST_WER = 0.15
 PAD = "0.3"           # s of room before and after, as the game plays a phrase
@@ -124,7 +127,7 @@ class IntelligibilityTest(unittest.TestCase):
         cls.results = []
         for name, text in read_table():
             ref = words(text)
-            hyp = heard(cls.decoder, os.path.join(ASSETS, "voice", name))
+            hyp = heard(cls.decoder, os.path.join(VOICE, name))
             cls.results.append((name, ref, hyp, word_errors(ref, hyp)))
         for name, ref, hyp, errors in cls.results:
             print(f"{name:30s} {errors}/{len(ref)}  {' '.join(hyp)}", file=sys.stderr)
@@ -137,7 +140,7 @@ class IntelligibilityTest(unittest.TestCase):
             decoder = recogniser(grammar)
             for n, word in enumerate(NUMBER_WORDS, 1):
                 with self.subTest(word=word):
-                    self.assertEqual(heard(decoder, os.path.join(ASSETS, "voice", f"number-{n}.wav")),
+                    self.assertEqual(heard(decoder, os.path.join(VOICE, f"number-{n}.wav")),
                                      words(word))
 
     def test_the_phrases_are_understood(self):

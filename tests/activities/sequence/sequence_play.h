@@ -45,7 +45,8 @@ inline int rightAnswer(const Screen& s) {
 // numerals offered, the right one exactly once among them.
 inline bool answerable(const Screen& s) {
     const int answer = rightAnswer(s);
-    return answer != 0 && std::ranges::count(s.choices, 0) == 0 && std::ranges::count(s.choices, answer) == 1;
+    return answer != 0 && std::count(s.choices.begin(), s.choices.end(), 0) == 0 &&
+           std::count(s.choices.begin(), s.choices.end(), answer) == 1;
 }
 
 // One run of the game, from the menu on.
@@ -55,9 +56,7 @@ struct Visit {
     ~Visit() { EXPECT_TRUE(h.app.faults().empty()) << h.app.faults().front(); }
 
     // Through the menu's orange "Complete The Sequence" bar and its slide.
-    void open() {
-        h.openActivity("Sequence");
-    }
+    void open() { h.openActivity("Sequence"); }
     Form& game() { return h.form("Sequence"); }
 
     // Random values that make the next draws from a full deck of six take
@@ -83,7 +82,7 @@ struct Visit {
             const std::string numeral = "big" + std::to_string(n);
             if (inView(numeral)) row.emplace_back(game().picture(numeral).left(), n);
         }
-        std::ranges::sort(row);
+        std::sort(row.begin(), row.end());
         EXPECT_LE(row.size(), s.choices.size()) << "more numerals in view than places";
         for (std::size_t i = 0; i < row.size() && i < s.choices.size(); ++i) {
             const Picture tile = game().picture("big" + std::to_string(row[i].second));

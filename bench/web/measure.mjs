@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web edition measured in Debian's chromium, headless, against the local
+// server, one run: navigation to the menu fully painted (cold, and with a 4x
+// CPU throttle), bytes before that, the whole offline site, a click to its
+// cue's start, drag moves against frames, the bar's slide, renderer memory
+// after every activity played against a page with the menu's background
+// alone, and screenshots at three sizes into docs/screenshots/.
+//
+//   ./scripts/web.sh --build && node bench/web/measure.mjs [--quick]
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { launch, serve, site, top } from "../../tests/web/browser.mjs";
+
+const quick = process.argv.includes("--quick");
+const runs = quick ? 1 : 7;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const fmt = (ms) => `${ms.toFixed(1)} ms`;
+const results = [];
+const report = (what, target, measured) => {
+    results.push({ what, target, measured });
+    console.log(`${what}: ${measured}   (target ${target})`);
+};
+
+function listenToSound() {
+    window.__sounds = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+        window.__sounds.push({ at: performance.now(), latency: this.context.baseLatency || 0 });
+        return start.apply(this, args);
+    };
+    window.__presses = [];
+    addEventListener("pointerdown", (e) => window.__presses.push(e.timeStamp), true);
+}
+
+// Ready, every shown picture decoded, fonts loaded, then one frame painted.
+const painted = () =>
+    new Promise((resolve) => {
+        const check = async () => {
+            if (!document.documentElement.dataset.ready) return setTimeout(check, 5);
+            const imgs = [...document.querySelectorAll(".widget:not(.hidden) img")];
+            await Promise.all(imgs.map((i) => i.decode().catch(() => {})));
+            await document.fonts.ready;
+            requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
+        };
+        check();
+    });
+
+async function coldLoad(browser, url, throttle) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    const cdp = await page.createCDPSession();
+    await cdp.send("Network.enable");
+    await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+    if (throttle) await cdp.send("Emulation.setCPUThrottlingRate", { rate: throttle });
+    let bytes = 0;
+    cdp.on("Network.loadingFinished", (e) => (bytes += e.encodedDataLength));
+    await page.goto(url);
+    const ms = await page.evaluate(painted);
+    const before = bytes;
+    await context.close();
+    return { ms, bytes: before };
+}
+
+async function centre(page, win, name) {
+    const box = await (await page.$(`section[data-window="${win}"] [data-name="${name}"]`)).boundingBox();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+const front = (page) => page.$eval("section.window.front", (s) => s.dataset.window);
+async function waitFront(page, win) {
+    for (let i = 0; i < 400 && (await front(page)) !== win; ++i) await sleep(10);
+}
+
+const server = await serve();
+let chromium = await launch();
+try {
+    // Navigation, cold: a fresh profile each time, nothing cached.
+    for (const throttle of [0, 4]) {
+        const times = [];
+        let bytes = 0;
+        for (let i = 0; i < runs; ++i) {
+            const r = await coldLoad(chromium.browser, server.url, throttle);
+            times.push(r.ms);
+            bytes = r.bytes;
+        }
+        report(
+            throttle ? "navigation to the menu fully painted, 4x CPU throttle" : "navigation to the menu fully painted",
+            throttle ? "<= 800 ms" : "<= 400 ms",
+            `median ${fmt(median(times))}, worst ${fmt(Math.max(...times))} of ${runs}`,
+        );
+        if (!throttle) report("bytes transferred before the menu is painted", "<= 800 kB", `${(bytes / 1000).toFixed(0)} kB`);
+    }
+    const du = execFileSync("du", ["-sb", site]).toString().split("\t")[0];
+    report("the whole offline site", "<= 6 MB", `${(Number(du) / 1e6).toFixed(2)} MB`);
+
+    // A click to its cue's start, after the first gesture; and the slide.
+    {
+        const context = await chromium.browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.evaluateOnNewDocument(listenToSound);
+        await page.setViewport({ width: 1280, height: 800 });
+        await page.goto(server.url);
+        await page.evaluate(painted);
+        await page.mouse.click(5, 5); // the first gesture, on nothing
+        const delays = [];
+        const slides = [];
+        for (let i = 0; i < (quick ? 1 : 5); ++i) {
+            await page.evaluate(() => ((window.__sounds = []), (window.__presses = [])));
+            const bar = await centre(page, "main", "Image3");
+            const clicked = Date.now();
+            await page.mouse.click(bar.x, bar.y);
+            await waitFront(page, "nummatch");
+            slides.push(Date.now() - clicked);
+            const [s, p] = await page.evaluate(() => [window.__sounds[0], window.__presses[0]]);
+            delays.push(s.at - p + s.latency * 1000);
+            await page.click('section[data-window="nummatch"] .close');
+            await waitFront(page, "main");
+            await sleep(300);
+        }
+        report(
+            "a click to its cue's first sound (start() plus the output's base latency)",
+            "<= 50 ms",
+            `median ${fmt(median(delays))}, worst ${fmt(Math.max(...delays))}`,
+        );
+        report(
+            "the bar's slide, click to the activity in front",
+            "71 ticks in 1.0 to 1.2 s",
+            `median ${median(slides)} ms, ${Math.min(...slides)} to ${Math.max(...slides)} ms`,
+        );
+
+        // Drag: a numeral carried for 2 s, one move per frame.
+        await page.mouse.click((await centre(page, "main", "Image4")).x, (await centre(page, "main", "Image4")).y);
+        await waitFront(page, "MissingNum");
+        await sleep(300);
+        const from = await centre(page, "MissingNum", "fiveimg");
+        const frames = await page.evaluate(() => {
+            window.__frames = [];
+            window.__moves = [];
+            const tick = (t) => {
+                window.__frames.push(t);
+                if (window.__frames.length < 200) requestAnimationFrame(tick);
+            };
+            requestAnimationFrame(tick);
+            addEventListener(
+                "pointermove",
+                (e) => {
+                    const t0 = performance.now();
+                    queueMicrotask(() => window.__moves.push(performance.now() - t0));
+                },
+                true,
+            );
+            return true;
+        });
+        await page.mouse.move(from.x, from.y);
+        await page.mouse.down();
+        const start = Date.now();
+        let i = 0;
+        while (Date.now() - start < 2000) {
+            const t = ++i / 60;
+            await page.mouse.move(from.x + 150 * Math.sin(t), from.y - 120 * Math.abs(Math.sin(t / 2)));
+        }
+        await page.mouse.up();
+        const { gaps, moves, handler } = await page.evaluate(() => {
+            const f = window.__frames;
+            const gaps = f.slice(1).map((t, i) => t - f[i]);
+            return { gaps, moves: window.__moves.length, handler: window.__moves };
+        });
+        const dropped = gaps.filter((g) => g > 1.5 * median(gaps)).length;
+        report(
+            "one drag move, pointer event to its DOM change",
+            "within the same frame; no dropped frames over 2 s",
+            `${moves} moves, handler median ${fmt(median(handler))}, worst ${fmt(Math.max(...handler))}; ` +
+                `${gaps.length} frames, median ${fmt(median(gaps))}, ${dropped} over 1.5x`,
+        );
+        void frames;
+        await context.close();
+    }
+    await chromium.close();
+
+    // Memory: the renderer after every activity played, against a page
+    // with the menu's background alone, each in a browser of its own.
+    const rendererMemory = async (url, play) => {
+        chromium = await launch();
+        const page = await chromium.browser.newPage();
+        await page.setViewport({ width: 1280, height: 800 });
+        await page.goto(url);
+        await play(page);
+        await sleep(1000);
+        const cdp = await page.createCDPSession();
+        await cdp.send("HeapProfiler.collectGarbage");
+        await sleep(500);
+        // Every process the browser started, however deep.
+        const parents = new Map();
+        for (const pid of readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
+            try {
+                const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+                parents.set(pid, stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+            } catch {
+                // gone already
+            }
+        }
+        const ours = new Set([String(chromium.browser.process().pid)]);
+        for (let grew = true; grew; ) {
+            grew = false;
+            for (const [pid, parent] of parents)
+                if (ours.has(parent) && !ours.has(pid)) ours.add(pid), (grew = true);
+        }
+        // The page's renderer: the renderer holding the most memory of its
+        // own (a spare one may wait beside it); its resident set counted.
+        let kb = 0;
+        let own = -1;
+        for (const pid of ours) {
+            try {
+                if (!readFileSync(`/proc/${pid}/cmdline`, "utf8").includes("--type=renderer")) continue;
+                const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
+                const field = (name) => Number((rollup.match(new RegExp(`${name}:\\s+(\\d+)`)) || [0, 0])[1]);
+                const mine = field("Private_Clean") + field("Private_Dirty");
+                if (mine > own) (own = mine), (kb = field("Rss"));
+            } catch {
+                // gone already
+            }
+        }
+        await chromium.close();
+        return kb / 1024;
+    };
+    const floorDir = join(top, "build-web/floor");
+    rmSync(floorDir, { recursive: true, force: true });
+    mkdirSync(floorDir);
+    execFileSync("cp", [join(site, "pictures/main.Image1.png"), floorDir]);
+    writeFileSync(
+        join(floorDir, "index.html"),
+        '<!doctype html><html><body style="margin:0;background:#14184f"><img src="main.Image1.png" alt=""></body></html>',
+    );
+    const floorServer = await serve(floorDir);
+    const floor = await rendererMemory(floorServer.url, async () => {});
+    await floorServer.stop();
+    const played = await rendererMemory(server.url, async (page) => {
+        await page.evaluate(painted);
+        for (const [bar, win] of [
+            ["Image3", "nummatch"],
+            ["Image4", "MissingNum"],
+            ["Image5", "Sequence"],
+            ["Image7", "NumberPicking"],
+        ]) {
+            const at = await centre(page, "main", bar);
+            await page.mouse.click(at.x, at.y);
+            await waitFront(page, win);
+            await sleep(500);
+            await page.click(`section[data-window="${win}"] .close`);
+            await waitFront(page, "main");
+        }
+    });
+    report(
+        "renderer memory after every activity played",
+        "<= background page + 40 MB",
+        `${played.toFixed(1)} MB; the background page ${floor.toFixed(1)} MB: floor + ${(played - floor).toFixed(1)} MB`,
+    );
+    rmSync(floorDir, { recursive: true, force: true });
+
+    // Screenshots, to look at: the menu and an activity at three sizes.
+    const shots = join(top, "docs/screenshots");
+    mkdirSync(shots, { recursive: true });
+    chromium = await launch();
+    for (const [name, width, height, touch] of [
+        ["desktop-1280x800", 1280, 800, false],
+        ["tablet-1180x820", 1180, 820, true],
+        ["phone-844x390", 844, 390, true],
+    ]) {
+        const context = await chromium.browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.setViewport({ width, height, hasTouch: touch, deviceScaleFactor: touch ? 2 : 1 });
+        await page.goto(server.url);
+        await page.evaluate(painted);
+        await page.screenshot({ path: join(shots, `web-menu-${name}.png`) });
+        const at = await centre(page, "main", "Image7");
+        await page.mouse.click(at.x, at.y);
+        await waitFront(page, "NumberPicking");
+        await page.evaluate(painted);
+        await page.screenshot({ path: join(shots, `web-picking-${name}.png`) });
+        await context.close();
+    }
+    await chromium.close();
+    chromium = null;
+    writeFileSync(join(top, "build-web/bench.json"), JSON.stringify(results, null, 2));
+} finally {
+    if (chromium) await chromium.close();
+    await server.stop();
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The web edition: installs the missing Debian packages and the pinned npm
+# packages, builds the core as WebAssembly and the site into build-web/site/,
+# and serves it at http://127.0.0.1:8080/ (PORT to change). With --build it
+# only builds. The site is a folder of static files for any web host.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+only_build=false
+[ "${1:-}" = "--build" ] && only_build=true
+
+wanted=$(sed 's/#.*//' "$top/web/packages.txt" | tr -s ' \n' '\n' | sort -u)
+missing=()
+for pkg in $wanted; do
+    # NodeSource's nodejs brings its own npm, which Debian's npm would clash with.
+    [ "$pkg" = npm ] && command -v npm >/dev/null && continue
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$pkg")
+done
+for pkg in cmake ninja-build imagemagick; do
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$pkg")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cd "$top"
+# Debian's emcc runs node scripts that need Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+# The one WebAssembly build: the page's module here, the core's tests too
+# when ./scripts/test.sh builds it all.
+cmake --preset wasm >/dev/null
+cmake --build --preset wasm --target tallowby_web
+web/build_site.sh
+# The browser tests' and benchmarks' npm packages, as the lock file pins them.
+if [ ! tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ]; then
+    (cd tests/web && npm ci --no-audit --no-fund)
+fi
+
+$only_build && exit 0
+exec node web/serve.mjs build-web/site "${PORT:-8080}"

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Puts the web edition's site together in build-web/site/: the page, the
+# core's module (built by the "wasm" preset), the pictures from the rendered
+# assets as PNG (the catalogue lists them), the cues and phrases as MP3, the
+# label font and the icons. Only what changed is made again. Needs
+# ImageMagick, lame, woff2 and fonts-liberation (web/packages.txt).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$top/build-web/site}
+module=$top/build-wasm/web
+mkdir -p "$out"/{pictures/2x,sounds,voice,fonts,icons}
+
+# newer SOURCE TARGET: whether TARGET must be made again
+stale() { [ ! -e "$2" ] || [ "$1" -nt "$2" ]; }
+copy() { stale "$1" "$2" && cp "$1" "$2"; return 0; }
+
+for f in index.html style.css main.js audio.js manifest.webmanifest; do
+    copy "$top/web/page/$f" "$out/$f"
+done
+copy "$module/tallowby.js" "$out/tallowby.js"
+copy "$module/tallowby.wasm" "$out/tallowby.wasm"
+# The label font as WOFF2, half the size of the TrueType files.
+for face in Regular Bold; do
+    ttf=/usr/share/fonts/truetype/liberation/LiberationSans-$face.ttf
+    if stale "$ttf" "$out/fonts/LiberationSans-$face.woff2"; then
+        cp "$ttf" "$out/fonts/LiberationSans-$face.ttf"
+        woff2_compress "$out/fonts/LiberationSans-$face.ttf" >/dev/null
+        rm "$out/fonts/LiberationSans-$face.ttf"
+    fi
+done
+
+# Pictures: BMP and GIF become PNG (BMP is large, and not every browser
+# draws it); the 2x variants are PNG already. The real ImageMagick, by path.
+convert=/usr/bin/convert
+while IFS=$'\t' read -r name width height format holders spoken; do
+    case $name in '#'* | '') continue ;; esac
+    case $format in bmp | bmp256) src=$top/assets/pictures/$name.bmp ;; *) src=$top/assets/pictures/$name.$format ;; esac
+    if stale "$src" "$out/pictures/$name.png"; then
+        "$convert" "$src" -strip -define png:compression-level=9 "$out/pictures/$name.png"
+    fi
+    copy "$top/assets/pictures/2x/$name.png" "$out/pictures/2x/$name.png"
+done < "$top/assets/catalogue/pictures.tsv"
+
+# Sounds: MP3, which every current browser decodes. The cues keep their
+# rate; the voice is mono speech.
+for src in "$top"/assets/sounds/*.wav; do
+    dst=$out/sounds/$(basename "${src%.wav}").mp3
+    stale "$src" "$dst" && lame --quiet --noreplaygain -b 96 "$src" "$dst"
+done
+for src in "$top"/assets/voice/*.wav; do
+    dst=$out/voice/$(basename "${src%.wav}").mp3
+    stale "$src" "$dst" && lame --quiet --noreplaygain -m m -b 48 "$src" "$dst"
+done
+
+# Icons for the manifest: the 192 px one scaled from the 256 px picture, and
+# a maskable one with the picture inside the safe circle on its own colour.
+copy "$top/assets/icons/512x512.png" "$out/icons/icon-512.png"
+if stale "$top/assets/icons/256x256.png" "$out/icons/icon-192.png"; then
+    "$convert" "$top/assets/icons/256x256.png" -resize 192x192 -strip "$out/icons/icon-192.png"
+fi
+if stale "$top/assets/icons/512x512.png" "$out/icons/maskable-512.png"; then
+    "$convert" "$top/assets/icons/512x512.png" -resize 384x384 -background '#14184f' -gravity center \
+        -extent 512x512 -strip "$out/icons/maskable-512.png"
+fi
+
+# The service worker with this version's files written in: a new list or
+# a changed file is a new version, which replaces the old one whole.
+(cd "$out" && find . -type f ! -name sw.js ! -name .files | sed 's|^\./||' | LC_ALL=C sort) > "$out/.files"
+version=$( (cd "$out" && xargs -d '\n' sha256sum < .files) | sha256sum | cut -c1-16)
+files=$( (echo "./"; cat "$out/.files") | sed 's/.*/"&"/' | paste -sd, -)
+rm "$out/.files"
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[$files]|" "$top/web/page/sw.js" > "$out/sw.js"
+du -sh "$out" | sed 's/^/site: /'

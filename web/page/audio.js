@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cues and the voice through Web Audio. The core decides what plays and
+// when; here a file name becomes sound. Browsers let a page sound only after
+// a gesture: the sounds are decoded ahead on a context that never plays, and
+// the playing context is made inside the first tap, click or key.
+
+const toSite = (file) => file.replace(/\.wav$/, ".mp3");
+
+export class Sound {
+    /** @param {(event: string) => void} tell  what the page reports: "cue-ended" */
+    constructor(tell) {
+        this.tell = tell;
+        this.context = null;
+        this.decoder = null;
+        this.buffers = new Map(); // site path -> Promise<AudioBuffer|null>
+        this.cue = null; // the source of the cue that sounds
+        this.phrase = []; // the sources of the phrase that speaks
+        this.phraseSerial = 0;
+    }
+
+    decoderContext() {
+        if (this.context) return this.context;
+        if (!this.decoder) {
+            const Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+            this.decoder = Offline ? new Offline(1, 1, 44100) : null;
+        }
+        return this.decoder;
+    }
+
+    /** Fetches and decodes a file ahead; the same promise for every caller. */
+    load(path) {
+        let buffer = this.buffers.get(path);
+        if (!buffer) {
+            const decoder = this.decoderContext();
+            buffer = !decoder
+                ? Promise.resolve(null)
+                : fetch(path)
+                      .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(response.status)))
+                      .then((bytes) => decoder.decodeAudioData(bytes))
+                      .catch(() => null);
+            buffer.then((decoded) => (buffer.decoded = decoded));
+            this.buffers.set(path, buffer);
+        }
+        return buffer;
+    }
+
+    preloadCues(files) {
+        return Promise.all(files.map((file) => this.load("sounds/" + toSite(file))));
+    }
+
+    /** Called inside the first gesture (and harmless at every other). */
+    unlock() {
+        if (this.context) {
+            if (this.context.state === "suspended" && document.visibilityState === "visible") this.context.resume();
+            return;
+        }
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) return;
+        this.context = new Context({ latencyHint: "interactive" });
+        this.context.resume();
+    }
+
+    playCue(file) {
+        const path = "sounds/" + toSite(file);
+        // One cue at a time, as on the desktop: a newer one cuts the last.
+        this.stopCue();
+        const token = {};
+        this.cue = token;
+        const start = (buffer) => {
+            if (this.cue !== token) return; // cut off before it could start
+            if (!buffer || !this.context || this.context.state === "closed") {
+                this.cue = null;
+                this.tell("cue-ended");
+                return;
+            }
+            const source = this.context.createBufferSource();
+            source.buffer = buffer;
+            source.connect(this.context.destination);
+            // A cue cut off by a newer one says nothing: the newer one's end
+            // is what the voice waits for now.
+            source.onended = () => {
+                if (this.cue !== token) return;
+                this.cue = null;
+                this.tell("cue-ended");
+            };
+            token.source = source;
+            source.start();
+        };
+        const buffer = this.load(path);
+        if (buffer.decoded !== undefined) start(buffer.decoded);
+        else buffer.then(start);
+    }
+
+    stopCue() {
+        const token = this.cue;
+        this.cue = null;
+        if (token && token.source) {
+            try {
+                token.source.stop();
+            } catch {
+                // already ended
+            }
+        }
+    }
+
+    /** The parts of one phrase, one after the other, in place of any other. */
+    speak(files) {
+        this.stopSpeaking();
+        const serial = ++this.phraseSerial;
+        const paths = files.map((file) => toSite(file));
+        Promise.all(paths.map((path) => this.load(path))).then((buffers) => {
+            if (serial !== this.phraseSerial || !this.context) return;
+            let at = this.context.currentTime;
+            for (const buffer of buffers) {
+                if (!buffer) continue;
+                const source = this.context.createBufferSource();
+                source.buffer = buffer;
+                source.connect(this.context.destination);
+                source.start(at);
+                at += buffer.duration;
+                this.phrase.push(source);
+            }
+        });
+    }
+
+    stopSpeaking() {
+        ++this.phraseSerial;
+        for (const source of this.phrase) {
+            try {
+                source.stop();
+            } catch {
+                // already ended
+            }
+        }
+        this.phrase = [];
+    }
+
+    /** A hidden page is silent; shown again, it may sound again. */
+    visibilityChanged(visible) {
+        if (!this.context) return;
+        if (visible) {
+            this.context.resume();
+        } else {
+            this.stopCue();
+            this.stopSpeaking();
+            this.context.suspend();
+        }
+    }
+}

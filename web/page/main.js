@@ -1,0 +1,474 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page: draws every visible window of the core as a panel, from the
+// windows' live widget state, and hands every input to the core. Like the
+// desktop's front end it holds no game state and knows no rule of play.
+import { Sound } from "./audio.js";
+
+const TWIPS = 15; // per pixel, as in the windows' tables
+const TITLE = 28; // the panel's title bar, pixels
+const CUES = ["Chime.wav", "startup.wav", "click.wav", "correct.wav", "dong.wav", "Endlvl.wav"];
+const KEYS = { Tab: 0, Enter: 1, " ": 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6 };
+
+const stage = document.getElementById("stage");
+const live = document.getElementById("live");
+const sound = new Sound((event) => {
+    if (event === "cue-ended" && core) core._tb_cue_ended();
+});
+
+let core = null;
+let scale = 1;
+let sharp = false; // 2x pictures
+const panels = new Map(); // window id -> panel
+let goodbye = null;
+let renderQueued = false;
+
+// Where the press went down: its moves and release go to that window, in
+// its coordinates, wherever the pointer goes (the core decides the rest).
+let held = null; // { pointerId, name, rect, x, y, button }
+
+function call(name, types, args) {
+    core.ccall(name, null, types, args);
+}
+
+function pointer(name, kind, button, buttons, shift, x, y) {
+    call("tb_pointer", ["string", "number", "number", "number", "number", "number", "number"], [
+        name, kind, button, buttons, shift ? 1 : 0, x, y,
+    ]);
+}
+
+// ---- drawing ---------------------------------------------------------------
+
+function fontCss(font) {
+    if (!font) return null;
+    const family = /arial|sans/i.test(font.family) ? '"Liberation Sans", sans-serif' : `"${font.family}", sans-serif`;
+    // Points at 96 dots per inch, as the desktop draws them.
+    return `${font.bold ? "bold " : ""}${Math.round((font.points * 96) / 72)}px ${family}`;
+}
+
+function pictureUrl(name) {
+    return `pictures/${sharp ? "2x/" : ""}${name}.png`;
+}
+
+function makePanel(win) {
+    const panel = {
+        id: win.id,
+        name: win.name,
+        element: document.createElement("section"),
+        caption: document.createElement("span"),
+        client: document.createElement("div"),
+        ring: document.createElement("div"),
+        table: win.table,
+        widgets: [],
+        state: [],
+        order: "",
+        width: win.width / TWIPS,
+        height: win.height / TWIPS,
+    };
+    const { element, client } = panel;
+    element.className = "window";
+    element.dataset.window = win.name;
+    element.setAttribute("role", "dialog");
+    const bar = document.createElement("div");
+    bar.className = "titlebar";
+    panel.caption.className = "caption";
+    const close = document.createElement("button");
+    close.className = "close";
+    close.type = "button";
+    close.textContent = "\u00d7";
+    close.setAttribute("aria-label", "Close");
+    close.addEventListener("pointerdown", (e) => e.stopPropagation());
+    close.addEventListener("click", () => {
+        sound.unlock();
+        call("tb_close_box", ["string"], [panel.name]);
+        render();
+    });
+    bar.addEventListener("pointerdown", () => {
+        sound.unlock();
+        call("tb_activated", ["string"], [panel.name]);
+        render();
+    });
+    bar.append(panel.caption, close);
+    client.className = "client";
+    client.style.width = panel.width + "px";
+    client.style.height = panel.height + "px";
+    client.dataset.window = win.name;
+    panel.ring.className = "ring hidden";
+    element.append(bar, client);
+
+    const count = win.table.length;
+    win.table.forEach((def, index) => {
+        let el;
+        if (def.kind === "picture") {
+            el = document.createElement("div");
+            const img = document.createElement("img");
+            img.alt = "";
+            img.draggable = false;
+            img.decoding = "sync";
+            el.append(img);
+            el.dataset.picture = def.picture;
+        } else if (def.kind === "label") {
+            el = document.createElement("div");
+            el.className = "label";
+        } else if (def.kind === "button") {
+            el = document.createElement("div");
+            el.className = "pushbutton";
+        } else {
+            el = document.createElement("div");
+        }
+        el.classList.add("widget", "hidden");
+        // The table lists the frontmost first.
+        el.style.zIndex = String(count - index);
+        el.dataset.name = def.name;
+        if (def.kind === "label" || def.kind === "button") {
+            const font = fontCss(def.font);
+            if (font) el.style.font = font;
+            el.style.color = def.colour;
+            if (def.background) el.style.background = def.background;
+            if (def.align) el.style.textAlign = def.align;
+        }
+        if (def.kind === "shape") el.style.border = `1px solid ${def.colour}`;
+        // A screen reader's press is the keyboard's Enter at that widget.
+        el.addEventListener("click", (e) => {
+            if (e.detail !== 0 || !el.hasAttribute("role")) return;
+            sound.unlock();
+            call("tb_press", ["string", "number"], [panel.name, index]);
+            render();
+        });
+        panel.widgets.push(el);
+        client.append(el);
+    });
+    panel.ring.style.zIndex = String(count + 1);
+    client.append(panel.ring);
+    stage.append(element);
+    return panel;
+}
+
+function setPicture(panel, index) {
+    const def = panel.table[index];
+    const img = panel.widgets[index].firstChild;
+    const url = pictureUrl(def.picture);
+    if (img.dataset.url !== url) {
+        img.dataset.url = url;
+        img.src = url;
+    }
+}
+
+function updatePanel(panel, win, z, holding) {
+    panel.element.style.zIndex = String(z);
+    if (panel.caption.textContent !== win.caption) {
+        panel.caption.textContent = win.caption;
+        panel.element.setAttribute("aria-label", win.caption);
+    }
+    const clickable = new Set(win.order);
+    win.widgets.forEach((state, index) => {
+        const [shows, left, top, width, height, text] = state;
+        const before = panel.state[index];
+        const el = panel.widgets[index];
+        const def = panel.table[index];
+        const key = state.join("\u0001") + (clickable.has(index) ? "+" : "");
+        if (before === key) return;
+        panel.state[index] = key;
+        el.classList.toggle("hidden", !shows);
+        el.style.left = left / TWIPS + "px";
+        el.style.top = top / TWIPS + "px";
+        if (def.kind === "picture") {
+            setPicture(panel, index);
+            const img = el.firstChild;
+            const [w, h] = def.stretch || !def.size ? [width / TWIPS, height / TWIPS] : def.size;
+            img.style.width = w + "px";
+            img.style.height = h + "px";
+            el.style.width = width / TWIPS + "px";
+            el.style.height = height / TWIPS + "px";
+        } else {
+            el.style.width = width / TWIPS + "px";
+            el.style.height = height / TWIPS + "px";
+        }
+        if (def.kind === "label" || def.kind === "button") {
+            if (el.textContent !== text) {
+                const wasShown = before !== undefined && before.startsWith("1");
+                el.textContent = text;
+                // A changed instruction or result, said by a screen reader.
+                if (def.kind === "label" && shows && wasShown && text.trim()) announce(text);
+            }
+        }
+        if (clickable.has(index)) {
+            el.setAttribute("role", "button");
+            el.tabIndex = -1;
+            el.setAttribute("aria-label", def.kind === "picture" ? def.spoken || def.name : text.trim());
+            el.removeAttribute("aria-hidden");
+        } else {
+            el.removeAttribute("role");
+            el.removeAttribute("tabindex");
+            el.removeAttribute("aria-label");
+            if (def.kind !== "label") el.setAttribute("aria-hidden", "true");
+            else el.removeAttribute("aria-hidden");
+        }
+    });
+    // The buttons in the keyboard's focus order, then the rest.
+    const order = win.order.join(",");
+    if (order !== panel.order) {
+        panel.order = order;
+        const first = win.order.map((i) => panel.widgets[i]);
+        const rest = panel.widgets.filter((_, i) => !clickable.has(i));
+        panel.client.append(...first, ...rest, panel.ring);
+    }
+    // The ring, once a key has been pressed.
+    const ring = panel.ring;
+    if (win.ring) {
+        const [l, t, w, h] = win.ring;
+        ring.style.left = l / TWIPS - 4 + "px";
+        ring.style.top = t / TWIPS - 4 + "px";
+        ring.style.width = w / TWIPS + 8 + "px";
+        ring.style.height = h / TWIPS + 8 + "px";
+        ring.classList.remove("hidden");
+        ring.classList.toggle("holding", holding);
+        const focused = panel.widgets[win.focus];
+        if (focused && panel.focus !== win.focus && focused.getAttribute("role") === "button")
+            focused.focus({ preventScroll: true });
+    } else {
+        ring.classList.add("hidden");
+    }
+    panel.focus = win.focus;
+}
+
+function announce(text) {
+    live.textContent = "";
+    live.textContent = text;
+}
+
+// Every window drawn at one scale, as large as the largest visible window
+// fits, each centred.
+function layOut() {
+    const width = window.innerWidth;
+    const height = window.innerHeight;
+    let w = 1;
+    let h = 1;
+    for (const panel of panels.values()) {
+        w = Math.max(w, panel.width + 2);
+        h = Math.max(h, panel.height + TITLE + 2);
+    }
+    scale = Math.min(width / w, height / h);
+    const nowSharp = scale * (window.devicePixelRatio || 1) > 1.01;
+    for (const panel of panels.values()) {
+        const pw = (panel.width + 2) * scale;
+        const ph = (panel.height + TITLE + 2) * scale;
+        panel.element.style.transform = `translate(${Math.round((width - pw) / 2)}px, ${Math.round(
+            (height - ph) / 2,
+        )}px) scale(${scale})`;
+    }
+    if (nowSharp !== sharp) {
+        sharp = nowSharp;
+        for (const panel of panels.values())
+            panel.table.forEach((def, i) => def.kind === "picture" && setPicture(panel, i));
+    }
+}
+
+let lastView = null;
+
+function render() {
+    if (!core) return;
+    const view = JSON.parse(core.UTF8ToString(core._tb_view()));
+    lastView = view;
+    const seen = new Set();
+    const count = view.windows.length;
+    let added = false;
+    view.windows.forEach((win, i) => {
+        seen.add(win.id);
+        let panel = panels.get(win.id);
+        if (!panel) {
+            panel = makePanel(win);
+            panels.set(win.id, panel);
+            added = true;
+        }
+        updatePanel(panel, win, count - i, view.holding);
+        panel.element.classList.toggle("front", i === 0);
+    });
+    for (const [id, panel] of panels) {
+        if (!seen.has(id)) {
+            panel.element.remove();
+            panels.delete(id);
+            added = true;
+        }
+    }
+    if (added) layOut();
+}
+
+function queueRender() {
+    if (renderQueued) return;
+    renderQueued = true;
+    queueMicrotask(() => {
+        renderQueued = false;
+        render();
+    });
+}
+
+// ---- input -----------------------------------------------------------------
+
+function twips(rect, panel, clientX, clientY) {
+    return {
+        x: ((clientX - rect.left) / rect.width) * panel.width * TWIPS,
+        y: ((clientY - rect.top) / rect.height) * panel.height * TWIPS,
+    };
+}
+
+function panelOf(element) {
+    const client = element && element.closest ? element.closest(".client") : null;
+    if (!client) return null;
+    for (const panel of panels.values()) if (panel.client === client) return panel;
+    return null;
+}
+
+const BUTTON = [1, 4, 2]; // DOM's main, middle, secondary -> the core's left, middle, right
+
+stage.addEventListener("pointerdown", (e) => {
+    sound.unlock();
+    if (held || !e.isPrimary) return; // a second finger plays no part
+    const panel = panelOf(e.target);
+    if (!panel) return;
+    e.preventDefault();
+    const rect = panel.client.getBoundingClientRect();
+    const at = twips(rect, panel, e.clientX, e.clientY);
+    const button = BUTTON[e.button] || 1;
+    held = { pointerId: e.pointerId, name: panel.name, panel, rect, x: at.x, y: at.y, button };
+    stage.setPointerCapture(e.pointerId);
+    // A finger arrives as it presses: no hover before.
+    if (e.pointerType !== "mouse") pointer(panel.name, 1, 0, 0, false, at.x, at.y);
+    pointer(panel.name, 0, button, e.buttons & 7, e.shiftKey, at.x, at.y);
+    render();
+});
+
+stage.addEventListener("pointermove", (e) => {
+    if (held) {
+        if (e.pointerId !== held.pointerId) return;
+        // The window's place as it is now, or as it was when it went.
+        const rect = held.panel.element.isConnected ? held.panel.client.getBoundingClientRect() : held.rect;
+        held.rect = rect;
+        const at = twips(rect, held.panel, e.clientX, e.clientY);
+        if (at.x === held.x && at.y === held.y) return;
+        held.x = at.x;
+        held.y = at.y;
+        pointer(held.name, 1, 0, e.pointerType === "mouse" ? e.buttons & 7 : 1, e.shiftKey, at.x, at.y);
+        render();
+        return;
+    }
+    if (e.pointerType !== "mouse") return;
+    const panel = panelOf(document.elementFromPoint(e.clientX, e.clientY));
+    if (!panel) return;
+    const at = twips(panel.client.getBoundingClientRect(), panel, e.clientX, e.clientY);
+    pointer(panel.name, 1, 0, e.buttons & 7, e.shiftKey, at.x, at.y);
+    render();
+});
+
+function letGo(e, cancelled) {
+    if (!held || e.pointerId !== held.pointerId) return;
+    const h = held;
+    if (!cancelled && h.panel.element.isConnected) {
+        const at = twips(h.panel.client.getBoundingClientRect(), h.panel, e.clientX, e.clientY);
+        h.x = at.x;
+        h.y = at.y;
+    }
+    held = null;
+    // A cancelled touch lets go where it last was, as a release would.
+    pointer(h.name, 2, cancelled ? 1 : BUTTON[e.button] || h.button, 0, e.shiftKey, h.x, h.y);
+    render();
+}
+stage.addEventListener("pointerup", (e) => letGo(e, false));
+stage.addEventListener("pointercancel", (e) => letGo(e, true));
+stage.addEventListener("lostpointercapture", (e) => letGo(e, true));
+document.addEventListener("contextmenu", (e) => e.preventDefault());
+document.addEventListener("dragstart", (e) => e.preventDefault());
+document.addEventListener("selectstart", (e) => e.preventDefault());
+
+window.addEventListener("keydown", (e) => {
+    if (e.key === "Enter" || e.key === " ") sound.unlock();
+    if (goodbye || !core || !lastView || !lastView.windows.length) return;
+    const code = KEYS[e.key];
+    if (code === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
+    e.preventDefault();
+    // Held Enter, Space or Tab act once; held arrows walk a picture on.
+    if (e.repeat && code <= 2) return;
+    sound.unlock();
+    call("tb_key", ["string", "number", "number"], [lastView.windows[0].name, code, e.shiftKey ? 1 : 0]);
+    render();
+});
+
+window.addEventListener("resize", layOut);
+document.addEventListener("visibilitychange", () => sound.visibilityChanged(document.visibilityState === "visible"));
+
+// ---- what the core asks of the page ---------------------------------------
+
+const timers = new Map();
+
+function absoluteAddress(address) {
+    return /^[a-z][a-z0-9+.-]*:/i.test(address) ? address : "https://" + address;
+}
+
+function showGoodbye() {
+    for (const panel of panels.values()) panel.element.remove();
+    panels.clear();
+    goodbye = document.createElement("section");
+    goodbye.className = "goodbye";
+    goodbye.setAttribute("role", "dialog");
+    goodbye.setAttribute("aria-label", "Goodbye");
+    const text = document.createElement("p");
+    text.textContent = "Thank you for playing Tallowby. Goodbye!";
+    const again = document.createElement("button");
+    again.type = "button";
+    again.textContent = "Play again";
+    again.addEventListener("click", () => {
+        goodbye.remove();
+        goodbye = null;
+        core._tb_start();
+        render();
+    });
+    goodbye.append(text, again);
+    stage.append(goodbye);
+    again.focus();
+}
+
+const web = {
+    playCue: (file) => sound.playCue(file),
+    speak: (files) => sound.speak(files),
+    stopSpeaking: () => sound.stopSpeaking(),
+    openAddress: (address) => window.open(absoluteAddress(address), "_blank", "noopener,noreferrer"),
+    toggleFullScreen: () => {
+        if (document.fullscreenElement) document.exitFullscreen();
+        else if (document.fullscreenEnabled) document.documentElement.requestFullscreen().catch(() => {});
+    },
+    armTimer: (handle, ms) => {
+        clearTimeout(timers.get(handle));
+        timers.set(
+            handle,
+            setTimeout(() => {
+                timers.delete(handle);
+                core._tb_timer(handle);
+                queueRender();
+            }, Math.max(0, ms)),
+        );
+    },
+    disarmTimer: (handle) => {
+        clearTimeout(timers.get(handle));
+        timers.delete(handle);
+    },
+    programEnded: () => queueMicrotask(showGoodbye),
+};
+
+// Where there is no full screen, its button is not drawn.
+if (!document.fullscreenEnabled) document.documentElement.classList.add("no-full-screen");
+
+async function main() {
+    core = await window.createTallowby({ web });
+    core._tb_start();
+    render();
+    document.documentElement.dataset.ready = "true";
+    // The cues once the menu is drawn: decoded long before a child's first
+    // click, and never in the way of the menu's pictures.
+    const shown = [...stage.querySelectorAll(".widget:not(.hidden) img")];
+    Promise.all(shown.map((img) => img.decode().catch(() => {}))).then(() => sound.preloadCues(CUES));
+}
+
+main();
+
+if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    navigator.serviceWorker.register("sw.js").catch(() => {});
+}
