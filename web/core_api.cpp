@@ -51,9 +51,10 @@ class WebPlatform : public Platform {
     std::string programDirectory() override { return {}; }
     void toggleFullScreen() override { web_toggle_full_screen(); }
 
-    // The cue the page played has really ended (played out, cut off by a
-    // newer one, or unplayable); called by the page, never inside playSound.
-    void cueEnded() {}
+    // The cue the page played has really ended (played out, or unplayable),
+    // or the phrase has been heard out; called by the page, never inside
+    // playSound or speak.
+    void ended(Sound sound) { soundEnded(sound); }
 
   private:
     RandomSource random_;
@@ -371,6 +372,11 @@ EMSCRIPTEN_KEEPALIVE void tb_timer(int handle) {
 
 // The cue the page played has really ended.
 EMSCRIPTEN_KEEPALIVE void tb_cue_ended() {
-    if (game) game->platform.cueEnded();
+    if (game && !game->ended) game->platform.ended(Platform::Sound::Cue);
+}
+
+// The phrase the page spoke has been heard to its end.
+EMSCRIPTEN_KEEPALIVE void tb_phrase_ended() {
+    if (game && !game->ended) game->platform.ended(Platform::Sound::Phrase);
 }
 }

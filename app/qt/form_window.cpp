@@ -364,12 +364,12 @@ void FormWindow::paintEvent(QPaintEvent* event) {
             break;
         }
         case WidgetKind::Shape: {
-            // A soft panel round the box, with room for the words that the
+            // A rounded frame round the box, with room for the words that the
             // game places at its very corner ("Results:").
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(qcolour(w.def->colour), kFrameWidth));
-            p.setBrush(QColor(0, 0, 0, 48));
+            p.setBrush(Qt::NoBrush);
             const qreal inset = kFrameWidth / 2.0;
             p.drawRoundedRect(QRectF(framed(box)).adjusted(inset, inset, -inset, -inset), kFrameRadius,
                               kFrameRadius);

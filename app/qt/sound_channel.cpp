@@ -27,9 +27,20 @@ SoundChannel::SoundChannel(QObject* parent) : QObject(parent) {
     watch_.setInterval(kWatchMs);
     watch_.setTimerType(Qt::PreciseTimer);
     connect(&watch_, &QTimer::timeout, this, [this] { watch(); });
+    // A member, not a single shot of its own: it goes with the channel, and
+    // play() or stop() calls it off for the clip it was meant for.
+    endSoon_.setSingleShot(true);
+    endSoon_.setInterval(0);
+    connect(&endSoon_, &QTimer::timeout, this, [this] { end(); });
 }
 
-SoundChannel::~SoundChannel() = default;
+SoundChannel::~SoundChannel() {
+    // The output goes while the channel is whole: whatever it does on its
+    // way out reaches a channel that still is one.
+    onEnded = nullptr;
+    stop();
+    delete sink_;
+}
 
 void SoundChannel::prepare(const QAudioFormat& format) {
     if (!QMediaDevices::audioOutputs().isEmpty()) sinkFor(format);
@@ -38,13 +49,8 @@ void SoundChannel::prepare(const QAudioFormat& format) {
 void SoundChannel::play(const Clip& clip) {
     stop();
     playing_ = true;
-    const auto endSoon = [this] {
-        QTimer::singleShot(0, this, [this, serial = serial_] {
-            if (serial == serial_) end();
-        });
-    };
     // Nothing to play on: ask again next time, a device may have come.
-    if (clip.samples.isEmpty() || QMediaDevices::audioOutputs().isEmpty()) return endSoon();
+    if (clip.samples.isEmpty() || QMediaDevices::audioOutputs().isEmpty()) return endSoon_.start();
     QAudioFormat format;
     format.setSampleRate(clip.rate);
     format.setChannelCount(clip.channels);
@@ -58,7 +64,7 @@ void SoundChannel::play(const Clip& clip) {
     // nothing the game's thread does (a window painting full screen, a busy
     // machine) can leave a hole in it, and stop() still silences it at once.
     QIODevice* out = sink->start();
-    if (!out || out->write(clip.samples) <= 0) return endSoon();
+    if (!out || out->write(clip.samples) <= 0) return endSoon_.start();
     lengthUs_ = format.durationForBytes(static_cast<qint32>(clip.samples.size()));
     heardUs_ = -1;
     stalled_.start();
@@ -67,8 +73,8 @@ void SoundChannel::play(const Clip& clip) {
 
 void SoundChannel::stop() {
     watch_.stop();
+    endSoon_.stop();
     playing_ = false;
-    ++serial_;
     if (sink_) sink_->stop();
 }
 

@@ -42,11 +42,11 @@ class SoundChannel : public QObject {
     QAudioSink* sink_ = nullptr; // a QObject child, kept for the next clip of the same format
     QAudioFormat format_;
     QTimer watch_;          // while a clip plays
+    QTimer endSoon_;        // a clip that cannot be heard ends at the next turn of the event loop
     qint64 lengthUs_ = 0;   // of the clip playing
     qint64 heardUs_ = -1;   // how much of it the output had played at the last look
     QElapsedTimer stalled_; // since the output last played more of it
     bool playing_ = false;
-    unsigned serial_ = 0; // of the clip playing, so that a late word of an older one is not its
 };
 
 } // namespace tallowby

@@ -7,7 +7,7 @@
 const toSite = (file) => file.replace(/\.wav$/, ".mp3");
 
 export class Sound {
-    /** @param {(event: string) => void} tell  what the page reports: "cue-ended" */
+    /** @param {(event: string) => void} tell  what the page reports: "cue-ended", "phrase-ended" */
     constructor(tell) {
         this.tell = tell;
         this.context = null;
@@ -109,10 +109,14 @@ export class Sound {
         const serial = ++this.phraseSerial;
         const paths = files.map((file) => toSite(file));
         Promise.all(paths.map((path) => this.load(path))).then((buffers) => {
-            if (serial !== this.phraseSerial || !this.context) return;
+            if (serial !== this.phraseSerial) return;
+            // Nothing to hear: over at once, so that no cue says it again.
+            if (!this.context || buffers.some((buffer) => !buffer)) {
+                this.tell("phrase-ended");
+                return;
+            }
             let at = this.context.currentTime;
             for (const buffer of buffers) {
-                if (!buffer) continue;
                 const source = this.context.createBufferSource();
                 source.buffer = buffer;
                 source.connect(this.context.destination);
@@ -120,6 +124,10 @@ export class Sound {
                 at += buffer.duration;
                 this.phrase.push(source);
             }
+            // Heard out: a cue that comes later does not say it again.
+            this.phrase[this.phrase.length - 1].onended = () => {
+                if (serial === this.phraseSerial) this.tell("phrase-ended");
+            };
         });
     }
 
@@ -141,9 +149,14 @@ export class Sound {
         if (visible) {
             this.context.resume();
         } else {
+            // What was cut off counts as over: the voice must not wait for
+            // a cue that will never end, nor say a phrase again later.
+            const sounding = this.cue !== null, speaking = this.phrase.length > 0;
             this.stopCue();
             this.stopSpeaking();
             this.context.suspend();
+            if (sounding) this.tell("cue-ended");
+            if (speaking) this.tell("phrase-ended");
         }
     }
 }

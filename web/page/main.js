@@ -13,6 +13,7 @@ const stage = document.getElementById("stage");
 const live = document.getElementById("live");
 const sound = new Sound((event) => {
     if (event === "cue-ended" && core) core._tb_cue_ended();
+    if (event === "phrase-ended" && core) core._tb_phrase_ended();
 });
 
 let core = null;
