@@ -7,7 +7,7 @@
 # the floor measured in the same run, since absolute times drift with the
 # machine's load.
 #
-#   bench/measure.sh [--quick] [--full-screen | --voice] [BUILD_DIR]
+#   bench/measure.sh [--quick] [--full-screen | --voice [--rounds N]] [BUILD_DIR]
 #                               (BUILD_DIR: build/ by default, configured
 #                                with -DTALLOWBY_BENCH=ON)
 #
@@ -19,8 +19,8 @@
 # its own unless PULSE_SERVER names one), listening at its null sink: from
 # speak() to the phrase's first sound, from the end of the cue a phrase waits
 # for and from a click on the loudspeaker to the phrase's first sound in the
-# real program, the memory after every activity played with its phrases, and
-# the size installed with the phrases.
+# real program, the memory after every activity played with its phrases
+# (10 rounds, or N), and the size installed with the phrases.
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
@@ -28,6 +28,8 @@ if [ "${1:-}" != --inside ]; then
     [ "${1:-}" = --quick ] && { quick=1; shift; }
     [ "${1:-}" = --full-screen ] && { full=1; shift; }
     [ "${1:-}" = --voice ] && { voice=1; shift; }
+    rounds=
+    [ "${1:-}" = --rounds ] && { rounds=$2; shift 2; }
     build=$(realpath "${1:-build}")
     screen=1280x1024
     [ "$full" = 1 ] && screen=${FULL_SCREEN:-3840x2160}
@@ -35,12 +37,13 @@ if [ "${1:-}" != --inside ]; then
     [ "$voice" = 1 ] && [ -z "${PULSE_SERVER:-}" ] &&
         server=(bash "$(dirname "$0")/../tests/faults/with_sound_server.sh")
     exec "${server[@]}" xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" --inside "$quick" "$build" "$full" \
-        "$screen" "$voice"
+        "$screen" "$voice" "$rounds"
 fi
-quick=$2 build=$3 full=${4:-0} screen=${5:-1280x1024} voice=${6:-0}
+quick=$2 build=$3 full=${4:-0} screen=${5:-1280x1024} voice=${6:-0} rounds=${7:-}
 game=$build/tallowby floor=$build/bench/tallowby_floor probe=$build/bench/screen_probe
 for f in "$game" "$floor" "$probe"; do [ -x "$f" ] || { echo "missing $f: build with -DTALLOWBY_BENCH=ON" >&2; exit 2; }; done
 if [ "$quick" = 1 ]; then runs=1 cycles=2 idle=1; else runs=10 cycles=20 idle=10; fi
+[ -n "$rounds" ] && runs=$rounds
 # Nothing may open a real browser, and a run must not wait for a sound server.
 # shellcheck source=../tests/fakes/opener.sh
 source "$(dirname "$0")/../tests/fakes/opener.sh"

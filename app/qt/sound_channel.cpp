@@ -5,6 +5,8 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+#include <algorithm>
+
 namespace tallowby {
 namespace {
 
@@ -64,7 +66,17 @@ void SoundChannel::play(const Clip& clip) {
     // nothing the game's thread does (a window painting full screen, a busy
     // machine) can leave a hole in it, and stop() still silences it at once.
     QIODevice* out = sink->start();
-    if (!out || out->write(clip.samples) <= 0) return endSoon_.start();
+    if (!out) return endSoon_.start();
+    // The server begins to play a stream once it holds a buffer's worth: a
+    // clip shorter than that, such as the reveal's click (55 ms), would wait
+    // there unheard until the next cue flushed it. Silence after the clip
+    // fills the buffer; the clip's end is still told at its own length.
+    QByteArray samples = clip.samples;
+    const qsizetype frame = format.bytesPerFrame();
+    const qsizetype buffer =
+        std::max<qsizetype>(sink->bufferSize(), format.bytesForDuration(kSinkBufferMs * 1000));
+    if (samples.size() < buffer) samples.append((buffer - samples.size() + frame - 1) / frame * frame, '\0');
+    if (out->write(samples) <= 0) return endSoon_.start();
     lengthUs_ = format.durationForBytes(static_cast<qint32>(clip.samples.size()));
     heardUs_ = -1;
     stalled_.start();
