@@ -15,9 +15,17 @@ mkdir -p "$out"/{pictures/2x,sounds,voice,fonts,icons}
 stale() { [ ! -e "$2" ] || [ "$1" -nt "$2" ]; }
 copy() { stale "$1" "$2" && cp "$1" "$2"; return 0; }
 
-for f in index.html style.css main.js audio.js manifest.webmanifest; do
+for f in style.css main.js audio.js manifest.webmanifest; do
     copy "$top/web/page/$f" "$out/$f"
 done
+# The page is told the menu's size and pictures, so that it fetches and
+# decodes them while the module compiles (before it can ask the core).
+menu_size=$(sed -n 's/.*window("main", "[^"]*", \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$top/menu/main_menu.cpp")
+[ -n "$menu_size" ] || { echo "build_site.sh: the menu's size not found in menu/main_menu.cpp" >&2; exit 1; }
+menu_pictures=$(awk -F'\t' '!/^#/ && $5 ~ /(^| )main( |$)/ { printf " %s", $1 }' "$top/assets/catalogue/pictures.tsv")
+sed "s|<!-- @FIRST-WINDOW@ -->|<meta name=\"first-window\" content=\"$menu_size$menu_pictures\">|" \
+    "$top/web/page/index.html" > "$out/index.html.new"
+if cmp -s "$out/index.html.new" "$out/index.html"; then rm "$out/index.html.new"; else mv "$out/index.html.new" "$out/index.html"; fi
 copy "$module/tallowby.js" "$out/tallowby.js"
 copy "$module/tallowby.wasm" "$out/tallowby.wasm"
 # The label font as WOFF2, half the size of the TrueType files.

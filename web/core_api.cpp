@@ -372,11 +372,11 @@ EMSCRIPTEN_KEEPALIVE void tb_timer(int handle) {
 
 // The cue the page played has really ended.
 EMSCRIPTEN_KEEPALIVE void tb_cue_ended() {
-    if (game && !game->ended) game->platform.ended(Platform::Sound::Cue);
+    if (game && !game->ended) game->platform.ended(tallowby::Platform::Sound::Cue);
 }
 
 // The phrase the page spoke has been heard to its end.
 EMSCRIPTEN_KEEPALIVE void tb_phrase_ended() {
-    if (game && !game->ended) game->platform.ended(Platform::Sound::Phrase);
+    if (game && !game->ended) game->platform.ended(tallowby::Platform::Sound::Phrase);
 }
 }

@@ -29,7 +29,7 @@ function listenToSound() {
     window.__sounds = [];
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (...args) {
-        window.__sounds.push({ at: performance.now(), state: this.context.state });
+        window.__sounds.push({ at: performance.now(), state: this.context.state, length: this.buffer?.length });
         return start.apply(this, args);
     };
 }
@@ -361,6 +361,46 @@ describe("privacy and sound", () => {
                 return s.length ? s : null;
             });
             assert.equal(sounds[0].state, "running");
+        } finally {
+            await game.close();
+        }
+    });
+
+    test("a phrase said again after its sound was let go is decoded again and heard whole", async () => {
+        const game = await openGame();
+        const { page } = game;
+        try {
+            // The page's own voice, driven as the core drives it.
+            await page.evaluate(async () => {
+                const { Sound } = await import("./audio.js");
+                window.__told = [];
+                window.__voice = new Sound((event) => window.__told.push(event));
+                addEventListener("pointerdown", () => window.__voice.unlock());
+            });
+            await page.mouse.click(2, 2);
+            const say = (files) =>
+                page.evaluate((files) => {
+                    window.__sounds = [];
+                    window.__told = [];
+                    window.__voice.speak(files);
+                }, files);
+            const heard = () =>
+                waitFor("the phrase heard out", async () => {
+                    const [told, sounds] = await page.evaluate(() => [window.__told, window.__sounds]);
+                    return told.includes("phrase-ended") ? sounds.map((s) => s.length) : null;
+                });
+            const phrase = ["voice/number-3.wav", "voice/number-1.wav"];
+            await say(phrase);
+            const first = await heard();
+            assert.equal(first.length, 2);
+            assert.ok(first.every((length) => length > 0));
+            // Enough other words, each cut off by the next, to push it out.
+            for (const n of [2, 4, 6, 8, 9, 10, 5, 7]) await say([`voice/number-${n}.wav`]);
+            await say(phrase);
+            assert.deepEqual(await heard(), first);
+            // And once more while it is still kept.
+            await say(phrase);
+            assert.deepEqual(await heard(), first);
         } finally {
             await game.close();
         }

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cues and the voice through Web Audio. The core decides what plays and
 // when; here a file name becomes sound. Browsers let a page sound only after
-// a gesture: the sounds are decoded ahead on a context that never plays, and
+// a gesture: the cues are decoded ahead on a context that never plays, and
 // the playing context is made inside the first tap, click or key.
+//
+// Decoded sound is float PCM, ten to twenty times its MP3: the six cues stay
+// decoded (a click must sound at once), but a phrase is decoded when it is
+// said, from its MP3 kept in memory, and only the last few said stay decoded
+// (the menu's names and an activity's instruction, said again and again).
 
 const toSite = (file) => file.replace(/\.wav$/, ".mp3");
+const KEPT_PHRASE_PARTS = 6;
 
 export class Sound {
     /** @param {(event: string) => void} tell  what the page reports: "cue-ended", "phrase-ended" */
@@ -12,7 +18,9 @@ export class Sound {
         this.tell = tell;
         this.context = null;
         this.decoder = null;
-        this.buffers = new Map(); // site path -> Promise<AudioBuffer|null>
+        this.buffers = new Map(); // cue's site path -> Promise<AudioBuffer|null>, kept
+        this.encoded = new Map(); // phrase part's site path -> Promise<ArrayBuffer|null>
+        this.recent = new Map(); // phrase part's site path -> Promise<AudioBuffer|null>, oldest first
         this.cue = null; // the source of the cue that sounds
         this.phrase = []; // the sources of the phrase that speaks
         this.phraseSerial = 0;
@@ -27,20 +35,48 @@ export class Sound {
         return this.decoder;
     }
 
-    /** Fetches and decodes a file ahead; the same promise for every caller. */
+    fetchBytes(path) {
+        return fetch(path).then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(response.status)));
+    }
+
+    decode(bytes) {
+        const decoder = this.decoderContext();
+        // decodeAudioData takes the bytes over: a copy, so that they can be
+        // decoded again once the sound has been let go.
+        return decoder ? decoder.decodeAudioData(bytes.slice(0)) : Promise.resolve(null);
+    }
+
+    /** Fetches and decodes a cue once, for good; the same promise for every caller. */
     load(path) {
         let buffer = this.buffers.get(path);
         if (!buffer) {
-            const decoder = this.decoderContext();
-            buffer = !decoder
+            buffer = !this.decoderContext()
                 ? Promise.resolve(null)
-                : fetch(path)
-                      .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(response.status)))
-                      .then((bytes) => decoder.decodeAudioData(bytes))
+                : this.fetchBytes(path)
+                      .then((bytes) => this.decode(bytes))
                       .catch(() => null);
             buffer.then((decoded) => (buffer.decoded = decoded));
             this.buffers.set(path, buffer);
         }
+        return buffer;
+    }
+
+    /** A phrase's part decoded; the least recently said beyond a few are let go. */
+    loadPart(path) {
+        let buffer = this.recent.get(path);
+        if (buffer) {
+            this.recent.delete(path); // said again: the newest now
+        } else {
+            let bytes = this.encoded.get(path);
+            if (!bytes) {
+                // Not had (offline before it was kept): asked again next time.
+                bytes = this.fetchBytes(path).catch(() => (this.encoded.delete(path), null));
+                this.encoded.set(path, bytes);
+            }
+            buffer = bytes.then((b) => (b ? this.decode(b) : null)).catch(() => null);
+        }
+        this.recent.set(path, buffer);
+        while (this.recent.size > KEPT_PHRASE_PARTS) this.recent.delete(this.recent.keys().next().value);
         return buffer;
     }
 
@@ -108,7 +144,7 @@ export class Sound {
         this.stopSpeaking();
         const serial = ++this.phraseSerial;
         const paths = files.map((file) => toSite(file));
-        Promise.all(paths.map((path) => this.load(path))).then((buffers) => {
+        Promise.all(paths.map((path) => this.loadPart(path))).then((buffers) => {
             if (serial !== this.phraseSerial) return;
             // Nothing to hear: over at once, so that no cue says it again.
             if (!this.context || buffers.some((buffer) => !buffer)) {

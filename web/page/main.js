@@ -454,14 +454,36 @@ const web = {
     programEnded: () => queueMicrotask(showGoodbye),
 };
 
+// The first window's pictures, fetched and decoded while the module
+// compiles: the page names them and the window's size (twips), so the
+// variant is the one layOut will choose. Held until they are drawn.
+function fetchFirstPictures() {
+    const meta = document.querySelector('meta[name="first-window"]');
+    if (!meta) return [];
+    const [width, height, ...names] = meta.content.split(" ");
+    const fits = Math.min(
+        window.innerWidth / (width / TWIPS + 2),
+        window.innerHeight / (height / TWIPS + TITLE + 2),
+    );
+    sharp = fits * (window.devicePixelRatio || 1) > 1.01;
+    return names.map((name) => {
+        const img = new Image();
+        img.src = pictureUrl(name);
+        img.decode().catch(() => {});
+        return img;
+    });
+}
+
 // Where there is no full screen, its button is not drawn.
 if (!document.fullscreenEnabled) document.documentElement.classList.add("no-full-screen");
 
 async function main() {
+    let early = fetchFirstPictures();
     core = await window.createTallowby({ web });
     core._tb_start();
     render();
     document.documentElement.dataset.ready = "true";
+    early = null;
     // The cues once the menu is drawn: decoded long before a child's first
     // click, and never in the way of the menu's pictures.
     const shown = [...stage.querySelectorAll(".widget:not(.hidden) img")];
