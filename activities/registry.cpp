@@ -9,16 +9,28 @@
 namespace tallowby {
 namespace {
 
-constexpr const char* kSlots[] = {"Image2", "Image3", "Image4", "Image5", "Image6",
-                                       "Image7", "Image8", "Image9", "Image10", "Image11"};
+constexpr const char* kSlots[] = {"Image2", "Image3", "Image4", "Image5",  "Image6",
+                                  "Image7", "Image8", "Image9", "Image10", "Image11"};
 constexpr const char* kAppleBox[] = {"Image5"};
 
 constexpr Activity kActivities[] = {
-    {"Number Matching", "nummatch", "Image3", "movetimer", defineMatchingWindows, {}, nullptr,
+    {"Number Matching",
+     "nummatch",
+     "Image3",
+     "movetimer",
+     defineMatchingWindows,
+     {},
+     nullptr,
      "menu-number-matching.wav"},
     {"Numbers Out Of Order", "MissingNum", "Image4", "movetimer2", defineOrderingWindows, kSlots, "Image12",
      "menu-numbers-out-of-order.wav"},
-    {"Complete The Sequence", "Sequence", "Image5", "movetimer3", defineSequenceWindows, {}, nullptr,
+    {"Complete The Sequence",
+     "Sequence",
+     "Image5",
+     "movetimer3",
+     defineSequenceWindows,
+     {},
+     nullptr,
      "menu-complete-the-sequence.wav"},
     {"Number Picking", "NumberPicking", "Image7", "movetimer4", definePickingWindows, kAppleBox, "checkans",
      "menu-number-picking.wav"},

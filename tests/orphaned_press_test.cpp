@@ -19,7 +19,7 @@ struct Target {
     const char* name;
     const char* window;
     const char* picture;
-    bool clickedBefore; // an earlier click left a grab point behind
+    bool clickedBefore;  // an earlier click left a grab point behind
     float toLeft, toTop; // where a real drag would put its corner: a slot, the box
 };
 
@@ -35,7 +35,6 @@ struct Corner {
 std::ostream& operator<<(std::ostream& os, const Corner& c) {
     return os << c.left << "," << c.top;
 }
-
 
 Corner cornerOf(Harness& h, const Target& t) {
     Picture p = h.form(t.window).picture(t.picture);

@@ -273,10 +273,11 @@ FormDef MissingNum_definition() {
         drag_Bind(f, n.picture);
         // Picked up or reached by the keyboard, a numeral says its name.
         const Handler sayName = [&n](Forms& app) { app.say("MissingNum", {phrase::number(n.ownSlot)}); };
-        f.onMouseDown(n.picture, [grab = f.widget(n.picture).mouseDown, sayName](Forms& app, const MouseArgs& e) {
-            grab(app, e);
-            if (e.button == kLeft) sayName(app);
-        });
+        f.onMouseDown(n.picture,
+                      [grab = f.widget(n.picture).mouseDown, sayName](Forms& app, const MouseArgs& e) {
+                          grab(app, e);
+                          if (e.button == kLeft) sayName(app);
+                      });
         f.onFocus(n.picture, sayName);
         f.onMouseUp(n.picture,
                     [&n](Forms& app, const MouseArgs& e) { MissingNum_numeral_MouseUp(app, n, e); });

@@ -243,8 +243,8 @@ void NumberPicking_checkans_Click(Forms& app) {
     f.label("endresultlbl").setCaption(numberText(count));
     // The count and the number side by side, for the child and the adult to judge.
     const int number = static_cast<int>(readLenient(f.textField("picktxt").text()));
-    app.say("NumberPicking", {phrase::numbered("picked", static_cast<int>(count)),
-                              phrase::numbered("answer-was", number)});
+    app.say("NumberPicking",
+            {phrase::numbered("picked", static_cast<int>(count)), phrase::numbered("answer-was", number)});
 }
 
 // Play Again: a new question is a freshly loaded window, with a full deck;

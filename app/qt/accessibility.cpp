@@ -40,7 +40,8 @@ class WidgetAccessible : public QAccessibleInterface, public QAccessibleActionIn
     QRect rect() const override {
         if (!isValid()) return {};
         // Where it is drawn: scaled and past the border in full screen.
-        const QRect local = window_->toWindow(FormWindow::pixels(model().rect)).intersected(window_->contentRect());
+        const QRect local =
+            window_->toWindow(FormWindow::pixels(model().rect)).intersected(window_->contentRect());
         return QRect(window_->mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::Role role() const override {

@@ -356,11 +356,11 @@ TEST_F(Engine, APressWhoseWindowHasGoneIsSwallowedUntilItsButtonsAreUp) {
 // A left press whose release no window heard leaves no click behind: a
 // later left release over its widget, during another press, clicks nothing.
 TEST_F(Engine, APressAgainOfAHeldButtonForgetsTheClickOfTheLostPress) {
-    h.press("home", 500, 500);               // front; its release is lost
-    h.press("home", 2500, 1900);             // the left again, on nothing
-    h.press("home", 1000, 1000, kRight);     // back takes the pointer
-    h.press("home", 1000, 1000, kLeft);      // and the left with it
-    h.release("home", 500, 500, kLeft);      // over front
+    h.press("home", 500, 500);           // front; its release is lost
+    h.press("home", 2500, 1900);         // the left again, on nothing
+    h.press("home", 1000, 1000, kRight); // back takes the pointer
+    h.press("home", 1000, 1000, kLeft);  // and the left with it
+    h.release("home", 500, 500, kLeft);  // over front
     h.release("home", 500, 500, kRight);
     for (const auto& e : events())
         EXPECT_EQ(e.find("click"), std::string::npos) << e;

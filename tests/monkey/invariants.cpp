@@ -156,7 +156,8 @@ std::vector<std::string> brokenInvariants(const Forms& app) {
     if (const Form* f = app.find("main")) menu(r, View(*f));
     // Each activity's rules, in the order of the activities' registry.
     using Rules = void (*)(Report&, const View&);
-    constexpr Rules kActivityRules[] = {numberMatching, numbersOutOfOrder, completeTheSequence, numberPicking};
+    constexpr Rules kActivityRules[] = {numberMatching, numbersOutOfOrder, completeTheSequence,
+                                        numberPicking};
     if (activities().size() != std::size(kActivityRules)) r.broken("an activity has no rules for the monkey");
     for (std::size_t i = 0; i < std::size(kActivityRules) && i < activities().size(); ++i)
         if (const Form* f = app.find(activities()[i].window)) kActivityRules[i](r, View(*f));
@@ -179,8 +180,8 @@ std::vector<std::string> VoiceRules::broken(const RecordingPlatform& platform, c
         }
         if (!line.starts_with("say ")) continue;
         if (at < cueStart_ + cueMs_)
-            broken.push_back("voice: \"" + line + "\" " + std::to_string(at - cueStart_) + " ms into " + cue_ +
-                             ", which sounds " + std::to_string(cueMs_) + " ms");
+            broken.push_back("voice: \"" + line + "\" " + std::to_string(at - cueStart_) + " ms into " +
+                             cue_ + ", which sounds " + std::to_string(cueMs_) + " ms");
         if (!app.voice().on()) broken.push_back("voice: \"" + line + "\" while the voice is off");
         std::istringstream parts{line.substr(4)};
         for (std::string part; parts >> part;)

@@ -299,7 +299,8 @@ std::string Monkey::bringSomeWindowForward() {
 // Presses an activity bar; the release follows as the next event.
 std::string Monkey::openAnActivity() {
     if (!game_->visible("main")) return advanceClock();
-    const char* bar = activities()[static_cast<std::size_t>(dice_.below(static_cast<int>(activities().size())))].bar;
+    const char* bar =
+        activities()[static_cast<std::size_t>(dice_.below(static_cast<int>(activities().size())))].bar;
     Form& menu = game_->form("main");
     const WidgetState& s = menu.widgets()[static_cast<std::size_t>(menu.indexOf(bar))];
     // A sliding bar may stand mostly beyond the right edge.

@@ -61,7 +61,9 @@ class Monkey {
     MonkeyFigures figures() const;
     // The voice's rules over what the game heard since the last call.
     std::vector<std::string> brokenVoiceRules() { return voice_.broken(game_->platform, game_->app); }
-    long long phrasesSaid() const { return phrasesBefore_ + static_cast<long long>(game_->platform.spoken.size()); }
+    long long phrasesSaid() const {
+        return phrasesBefore_ + static_cast<long long>(game_->platform.spoken.size());
+    }
 
   private:
     struct Pointer {

@@ -129,8 +129,7 @@ TEST(MonkeyInvariants, TheVoiceRulesNameEachKindOfFault) {
              h.platform.speak({"/opt/tallowby/voice/number-3.wav"});
          },
          "voice: \"say number-3.wav\" while the voice is off\n"},
-        {"a phrase the voice does not have",
-         [](Harness& h) { h.app.say("main", {"number-11.wav"}); },
+        {"a phrase the voice does not have", [](Harness& h) { h.app.say("main", {"number-11.wav"}); },
          "voice: number-11.wav is no phrase of the voice\n"},
     };
     for (const auto& c : cases) {

@@ -95,36 +95,59 @@ struct Target {
 
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
-        {"Tallowby - MATH - Numbers 1-10", 8835, 7575,
-         {{1800, 2880, 4800, 480}, {1800, 3480, 4800, 480}, {1800, 4080, 4800, 480}, {1800, 4680, 4800, 480},
-          {6360, 6360, 2310, 465}, {240, 6375, 540, 540}, {1020, 6375, 540, 540}}}, // full screen, the voice
-        {"About Tallowby Rererezezado", 6735, 6075, {{1500, 4600, 3000, 300}, {1500, 5200, 3000, 200},
-                                                     {2160, 5520, 2310, 465}}},
-        {"Number Matching - Round", 8850, 7605,
-         {{1680, 4320, 690, 585}, {2760, 4320, 690, 585}, {3840, 4320, 690, 585}, {4920, 4320, 690, 585},
-          {6000, 4320, 690, 585}, {6240, 6960, 2550, 585}, {5550, 1680, 600, 600}}},
+        {"Tallowby - MATH - Numbers 1-10",
+         8835,
+         7575,
+         {{1800, 2880, 4800, 480},
+          {1800, 3480, 4800, 480},
+          {1800, 4080, 4800, 480},
+          {1800, 4680, 4800, 480},
+          {6360, 6360, 2310, 465},
+          {240, 6375, 540, 540},
+          {1020, 6375, 540, 540}}}, // full screen, the voice
+        {"About Tallowby Rererezezado",
+         6735,
+         6075,
+         {{1500, 4600, 3000, 300}, {1500, 5200, 3000, 200}, {2160, 5520, 2310, 465}}},
+        {"Number Matching - Round",
+         8850,
+         7605,
+         {{1680, 4320, 690, 585},
+          {2760, 4320, 690, 585},
+          {3840, 4320, 690, 585},
+          {4920, 4320, 690, 585},
+          {6000, 4320, 690, 585},
+          {6240, 6960, 2550, 585},
+          {5550, 1680, 600, 600}}},
         {"Level End", 7230, 2520, {{360, 1800, 2550, 585}, {4440, 240, 2550, 585}}},
         {"Message", 7215, 2520, {{2280, 1800, 2310, 465}}},
-        {"Putting Numbers 1-10 In Order", 8835, 7980,
-         {{0, 960, 1545, 2745},   {120, 3840, 840, 630},  {120, 4560, 840, 630},  {945, 3840, 840, 630},
-          {960, 4560, 840, 630},  {1800, 3840, 840, 630}, {1800, 4560, 840, 630}, {2625, 3840, 840, 630},
+        {"Putting Numbers 1-10 In Order",
+         8835,
+         7980,
+         {{0, 960, 1545, 2745},   {120, 3840, 840, 630},   {120, 4560, 840, 630},   {945, 3840, 840, 630},
+          {960, 4560, 840, 630},  {1800, 3840, 840, 630},  {1800, 4560, 840, 630},  {2625, 3840, 840, 630},
           {2640, 4560, 840, 630}, {2760, 5640, 3315, 465}, {2760, 6240, 3315, 465}, {3450, 3840, 840, 630},
-          {3480, 4560, 840, 630}, {4305, 3840, 840, 630}, {4320, 4560, 840, 630}, {4920, 1920, 480, 615},
-          {5160, 3840, 840, 630}, {5160, 4560, 840, 630}, {5280, 1320, 405, 600}, {5520, 2160, 420, 630},
-          {5760, 720, 300, 585},  {6000, 3840, 840, 630}, {6000, 4560, 840, 630}, {6240, 7320, 2550, 585},
-          {6360, 1320, 480, 615}, {6480, 2160, 825, 615}, {6480, 480, 435, 630},  {6840, 3840, 840, 630},
-          {6840, 4560, 840, 630}, {7200, 1200, 450, 630}, {7665, 3840, 840, 630}, {7680, 4560, 840, 630},
-          {7800, 1800, 435, 630}, {7920, 960, 450, 615}, {3690, 240, 600, 600}}},
-        {"Picking Numbers!", 8820, 9150,
-         {{120, 6600, 4800, 1935}, {360, 6840, 555, 570},  {360, 7800, 555, 570},  {1320, 6840, 555, 570},
-          {1320, 7800, 555, 570},  {1680, 2760, 555, 570}, {1800, 1680, 555, 570}, {2280, 6840, 555, 570},
-          {2280, 7800, 555, 570},  {2760, 1080, 555, 570}, {3240, 6840, 555, 570}, {3240, 7800, 555, 570},
-          {3360, 2280, 555, 570},  {3600, 5280, 990, 945}, {3790, 4440, 690, 585}, {4080, 6840, 555, 570},
-          {4080, 7800, 555, 570},  {4200, 1080, 555, 570}, {4320, 2640, 555, 570}, {4560, 1800, 555, 570},
+          {3480, 4560, 840, 630}, {4305, 3840, 840, 630},  {4320, 4560, 840, 630},  {4920, 1920, 480, 615},
+          {5160, 3840, 840, 630}, {5160, 4560, 840, 630},  {5280, 1320, 405, 600},  {5520, 2160, 420, 630},
+          {5760, 720, 300, 585},  {6000, 3840, 840, 630},  {6000, 4560, 840, 630},  {6240, 7320, 2550, 585},
+          {6360, 1320, 480, 615}, {6480, 2160, 825, 615},  {6480, 480, 435, 630},   {6840, 3840, 840, 630},
+          {6840, 4560, 840, 630}, {7200, 1200, 450, 630},  {7665, 3840, 840, 630},  {7680, 4560, 840, 630},
+          {7800, 1800, 435, 630}, {7920, 960, 450, 615},   {3690, 240, 600, 600}}},
+        {"Picking Numbers!",
+         8820,
+         9150,
+         {{120, 6600, 4800, 1935}, {360, 6840, 555, 570},  {360, 7800, 555, 570},   {1320, 6840, 555, 570},
+          {1320, 7800, 555, 570},  {1680, 2760, 555, 570}, {1800, 1680, 555, 570},  {2280, 6840, 555, 570},
+          {2280, 7800, 555, 570},  {2760, 1080, 555, 570}, {3240, 6840, 555, 570},  {3240, 7800, 555, 570},
+          {3360, 2280, 555, 570},  {3600, 5280, 990, 945}, {3790, 4440, 690, 585},  {4080, 6840, 555, 570},
+          {4080, 7800, 555, 570},  {4200, 1080, 555, 570}, {4320, 2640, 555, 570},  {4560, 1800, 555, 570},
           {5160, 6360, 3315, 465}, {5280, 2520, 555, 570}, {5520, 8160, 2550, 585}, {6120, 1440, 555, 570},
           {6240, 5160, 2550, 585}, {6360, 2520, 555, 570}, {7950, 2250, 600, 600}}},
         {"Results", 7215, 2490, {{1680, 1800, 2550, 585}, {4560, 1800, 2550, 585}}},
-        {"Complete The Sequence", 8850, 7995, {{0, 1200, 1545, 2745}, {6120, 7320, 2550, 585}, {7380, 855, 600, 600}}},
+        {"Complete The Sequence",
+         8850,
+         7995,
+         {{0, 1200, 1545, 2745}, {6120, 7320, 2550, 585}, {7380, 855, 600, 600}}},
     };
     return all;
 }
@@ -151,8 +174,10 @@ const Target* targetFor(const std::string& title) {
 // Number Matching counts its rounds in its title; it is one window all the same.
 std::string titleKey(const std::string& title) {
     size_t end = title.size();
-    while (end > 0 && title[end - 1] >= '0' && title[end - 1] <= '9') --end;
-    while (end > 0 && title[end - 1] == ' ') --end;
+    while (end > 0 && title[end - 1] >= '0' && title[end - 1] <= '9')
+        --end;
+    while (end > 0 && title[end - 1] == ' ')
+        --end;
     return end > 0 && end < title.size() ? title.substr(0, end) : title;
 }
 
@@ -165,7 +190,7 @@ struct Win {
     std::string title;
     bool iconic = false;
     bool fullScreen = false;
-    int x = 0, y = 0, width = 0, height = 0;             // client area, on the root
+    int x = 0, y = 0, width = 0, height = 0;            // client area, on the root
     int frameX = 0, frameY = 0, frameW = 0, frameH = 0; // with the decorations
     bool contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
     bool frameContains(int px, int py) const {
@@ -185,7 +210,8 @@ class Desk {
         // The answers to pings come to the root window, sent to those who
         // listen for its structure (the toolkit's mask) or its children's.
         XSelectInput(d_, root_, StructureNotifyMask | SubstructureNotifyMask);
-        for (auto& [name, atom] : atoms_) atom = XInternAtom(d_, name.c_str(), False);
+        for (auto& [name, atom] : atoms_)
+            atom = XInternAtom(d_, name.c_str(), False);
         width_ = DisplayWidth(d_, DefaultScreen(d_));
         height_ = DisplayHeight(d_, DefaultScreen(d_));
     }
@@ -261,7 +287,8 @@ class Desk {
     }
     // As a task bar restores and activates a window (source 2: a pager).
     void activate(Window w) {
-        clientMessage(root_, w, atom("_NET_ACTIVE_WINDOW"), SubstructureRedirectMask | SubstructureNotifyMask, 2);
+        clientMessage(root_, w, atom("_NET_ACTIVE_WINDOW"), SubstructureRedirectMask | SubstructureNotifyMask,
+                      2);
     }
     void raise(Window w) {
         XRaiseWindow(d_, w);
@@ -272,14 +299,16 @@ class Desk {
     enum class Answer { Answered, Silent };
     Answer ping(Window w, double timeoutMs) {
         const long serial = ++pingSerial_;
-        clientMessage(w, w, atom("WM_PROTOCOLS"), NoEventMask, atom("_NET_WM_PING"), serial, static_cast<long>(w));
+        clientMessage(w, w, atom("WM_PROTOCOLS"), NoEventMask, atom("_NET_WM_PING"), serial,
+                      static_cast<long>(w));
         const auto start = Clock::now();
         while (msSince(start) < timeoutMs) {
             while (XPending(d_)) {
                 XEvent e;
                 XNextEvent(d_, &e);
                 if (e.type == ClientMessage && e.xclient.message_type == atom("WM_PROTOCOLS") &&
-                    static_cast<Atom>(e.xclient.data.l[0]) == atom("_NET_WM_PING") && e.xclient.data.l[1] == serial)
+                    static_cast<Atom>(e.xclient.data.l[0]) == atom("_NET_WM_PING") &&
+                    e.xclient.data.l[1] == serial)
                     return Answer::Answered;
             }
             sleepMs(0.5);
@@ -292,7 +321,8 @@ class Desk {
   private:
     Atom atom(const std::string& name) { return atoms_.at(name); }
 
-    void clientMessage(Window to, Window about, Atom type, long mask, long l0, long l1 = CurrentTime, long l2 = 0) {
+    void clientMessage(Window to, Window about, Atom type, long mask, long l0, long l1 = CurrentTime,
+                       long l2 = 0) {
         XEvent e{};
         e.xclient.type = ClientMessage;
         e.xclient.window = about;
@@ -311,17 +341,19 @@ class Desk {
         unsigned long items = 0, after = 0;
         unsigned char* data = nullptr;
         std::vector<long> out;
-        if (XGetWindowProperty(d_, w, property, 0, 1024, False, type, &actual, &format, &items, &after, &data) ==
-                Success &&
+        if (XGetWindowProperty(d_, w, property, 0, 1024, False, type, &actual, &format, &items, &after,
+                               &data) == Success &&
             data) {
-            if (format == 32) out.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
+            if (format == 32)
+                out.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
             XFree(data);
         }
         return out;
     }
     std::vector<Window> windowList(Atom property) {
         std::vector<Window> out;
-        for (long v : longs(root_, property, XA_WINDOW)) out.push_back(static_cast<Window>(v));
+        for (long v : longs(root_, property, XA_WINDOW))
+            out.push_back(static_cast<Window>(v));
         return out;
     }
     long cardinal(Window w, Atom property) {
@@ -334,8 +366,8 @@ class Desk {
             int format = 0;
             unsigned long items = 0, after = 0;
             unsigned char* data = nullptr;
-            if (XGetWindowProperty(d_, w, property, 0, 256, False, AnyPropertyType, &type, &format, &items, &after,
-                                   &data) == Success &&
+            if (XGetWindowProperty(d_, w, property, 0, 256, False, AnyPropertyType, &type, &format, &items,
+                                   &after, &data) == Success &&
                 data) {
                 std::string text(reinterpret_cast<char*>(data), items);
                 XFree(data);
@@ -350,9 +382,17 @@ class Desk {
     int width_ = 0, height_ = 0;
     long pingSerial_ = 0;
     std::map<std::string, Atom> atoms_ = {
-        {"_NET_CLIENT_LIST_STACKING", 0}, {"_NET_ACTIVE_WINDOW", 0}, {"_NET_WM_PID", 0},
-        {"_NET_WM_NAME", 0}, {"WM_STATE", 0}, {"_NET_WM_STATE", 0}, {"_NET_WM_STATE_FULLSCREEN", 0},
-        {"_NET_FRAME_EXTENTS", 0}, {"WM_PROTOCOLS", 0}, {"WM_DELETE_WINDOW", 0}, {"_NET_WM_PING", 0},
+        {"_NET_CLIENT_LIST_STACKING", 0},
+        {"_NET_ACTIVE_WINDOW", 0},
+        {"_NET_WM_PID", 0},
+        {"_NET_WM_NAME", 0},
+        {"WM_STATE", 0},
+        {"_NET_WM_STATE", 0},
+        {"_NET_WM_STATE_FULLSCREEN", 0},
+        {"_NET_FRAME_EXTENTS", 0},
+        {"WM_PROTOCOLS", 0},
+        {"WM_DELETE_WINDOW", 0},
+        {"_NET_WM_PING", 0},
     };
 };
 
@@ -374,9 +414,11 @@ class Program {
         if (pid_ == 0) {
             dup2(out[1], STDOUT_FILENO);
             dup2(err[1], STDERR_FILENO);
-            for (int fd : {out[0], out[1], err[0], err[1]}) ::close(fd);
+            for (int fd : {out[0], out[1], err[0], err[1]})
+                ::close(fd);
             std::vector<char*> argv;
-            for (std::string& a : command_) argv.push_back(a.data());
+            for (std::string& a : command_)
+                argv.push_back(a.data());
             argv.push_back(nullptr);
             execv(argv[0], argv.data());
             _exit(127);
@@ -415,7 +457,8 @@ class Program {
             if (fd < 0) continue;
             std::string got;
             char buffer[4096];
-            for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<size_t>(n));
+            for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+                got.append(buffer, static_cast<size_t>(n));
             if (!got.empty()) text += std::string("on ") + name + ": " + got;
         }
         return text;
@@ -492,8 +535,9 @@ class Player {
         std::printf("%ld: %s\n", action_, text.c_str());
         // What was on the screen when it was done, back to front.
         for (const Win& w : windows())
-            std::printf("      \"%s\" %dx%d at %s%s%s\n", w.title.c_str(), w.width, w.height, at(w.x, w.y).c_str(),
-                        w.iconic ? " minimised" : "", w.fullScreen ? " full screen" : "");
+            std::printf("      \"%s\" %dx%d at %s%s%s\n", w.title.c_str(), w.width, w.height,
+                        at(w.x, w.y).c_str(), w.iconic ? " minimised" : "",
+                        w.fullScreen ? " full screen" : "");
     }
 
     static std::string at(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
@@ -502,14 +546,17 @@ class Player {
     static std::string described(const std::vector<Win>& ws) {
         std::string text;
         for (const Win& w : ws)
-            text += " \"" + w.title + "\" " + std::to_string(w.width) + "x" + std::to_string(w.height) + " at " +
-                    at(w.x, w.y) + (w.iconic ? " minimised" : "") + (w.fullScreen ? " full screen" : "") + ";";
+            text += " \"" + w.title + "\" " + std::to_string(w.width) + "x" + std::to_string(w.height) +
+                    " at " + at(w.x, w.y) + (w.iconic ? " minimised" : "") +
+                    (w.fullScreen ? " full screen" : "") + ";";
         return text.empty() ? " none" : text;
     }
 
     // ---- reading the screen ----
 
-    std::vector<Win> windows() { return program_.pid() > 0 ? screen_.windows(program_.pid()) : std::vector<Win>{}; }
+    std::vector<Win> windows() {
+        return program_.pid() > 0 ? screen_.windows(program_.pid()) : std::vector<Win>{};
+    }
 
     static const Win* front(const std::vector<Win>& ws) {
         for (auto it = ws.rbegin(); it != ws.rend(); ++it)
@@ -586,15 +633,18 @@ class Player {
             if (!each.iconic) shown.push_back(&each);
         if (kind < 0.82 && !shown.empty()) {
             const Win* other = shown[static_cast<size_t>(u * shown.size())];
-            return {other->x + static_cast<int>(fx * other->width), other->y + static_cast<int>(fy * other->height)};
+            return {other->x + static_cast<int>(fx * other->width),
+                    other->y + static_cast<int>(fy * other->height)};
         }
         const int x = static_cast<int>(fx * screen_.width()), y = static_cast<int>(fy * screen_.height());
         if (kind < 0.92) return {x, y};
         // Off every window: along the screen's edges, where windows seldom reach.
         for (int tries = 0; tries < 8; ++tries) {
-            const int ex = tries % 2 ? screen_.width() - 1 - tries : tries, ey = (y + tries * 97) % screen_.height();
+            const int ex = tries % 2 ? screen_.width() - 1 - tries : tries,
+                      ey = (y + tries * 97) % screen_.height();
             bool free = true;
-            for (const Win* s : shown) free = free && !s->frameContains(ex, ey);
+            for (const Win* s : shown)
+                free = free && !s->frameContains(ex, ey);
             if (free) return {ex, ey};
         }
         return {x, y};
@@ -604,26 +654,40 @@ class Player {
 
     void step() {
         Draws r;
-        for (uint64_t& v : r) v = rng_();
+        for (uint64_t& v : r)
+            v = rng_();
         if (!program_.running()) {
             start();
             return;
         }
         mayEnd_ = false;
         const uint64_t pick = r[0] % 1000;
-        if (pick < 150) pointerMove(r);
-        else if (pick < 370) click(r);
-        else if (pick < 450) press(r);
-        else if (pick < 520) release(r);
-        else if (pick < 610) drag(r);
-        else if (pick < 770) keys(r);
-        else if (pick < 785) fullScreen();
-        else if (pick < 815) closeBox(r);
-        else if (pick < 840) minimise(r);
-        else if (pick < 875) restore(r);
-        else if (pick < 895) raise(r);
-        else if (pick < 994) pause(r);
-        else exitOnPurpose();
+        if (pick < 150)
+            pointerMove(r);
+        else if (pick < 370)
+            click(r);
+        else if (pick < 450)
+            press(r);
+        else if (pick < 520)
+            release(r);
+        else if (pick < 610)
+            drag(r);
+        else if (pick < 770)
+            keys(r);
+        else if (pick < 785)
+            fullScreen();
+        else if (pick < 815)
+            closeBox(r);
+        else if (pick < 840)
+            minimise(r);
+        else if (pick < 875)
+            restore(r);
+        else if (pick < 895)
+            raise(r);
+        else if (pick < 994)
+            pause(r);
+        else
+            exitOnPurpose();
         if (mayEnd_) lastMayEnd_ = Clock::now();
         // A short breath, as between a child's movements.
         sleepMs(static_cast<double>(r[7] % 20));
@@ -644,10 +708,12 @@ class Player {
         const auto begin = Clock::now();
         for (;;) {
             printedNothing();
-            if (!program_.running()) fail("the program ended (" + program_.ending() + ") before its menu showed");
+            if (!program_.running())
+                fail("the program ended (" + program_.ending() + ") before its menu showed");
             const std::vector<Win> ws = windows();
             if (const Win* menu = find(ws, kMenu); menu && !menu->iconic) break;
-            if (msSince(begin) > kStartMs) fail("no menu " + std::to_string(static_cast<int>(kStartMs / 1000)) + " s after the start");
+            if (msSince(begin) > kStartMs)
+                fail("no menu " + std::to_string(static_cast<int>(kStartMs / 1000)) + " s after the start");
             sleepMs(20);
         }
         check();
@@ -759,8 +825,8 @@ class Player {
 
     void keys(const Draws& r) {
         static constexpr std::pair<const char*, bool> kKeys[] = {
-            {"Tab", false},   {"Tab", true},    {"Left", false}, {"Right", false}, {"Up", false},
-            {"Down", false},  {"Left", true},   {"Right", true}, {"Up", true},     {"Down", true},
+            {"Tab", false},    {"Tab", true},    {"Left", false}, {"Right", false}, {"Up", false},
+            {"Down", false},   {"Left", true},   {"Right", true}, {"Up", true},     {"Down", true},
             {"Return", false}, {"space", false}, {"Tab", false},  {"space", false},
         };
         const auto& [name, shift] = kKeys[r[1] % std::size(kKeys)];
@@ -770,8 +836,8 @@ class Player {
             // close the only window there is.
             const std::vector<Win> ws = windows();
             const Window active = screen_.active();
-            const bool menuHasKeys =
-                std::any_of(ws.begin(), ws.end(), [&](const Win& w) { return w.id == active && w.title == kMenu; });
+            const bool menuHasKeys = std::any_of(
+                ws.begin(), ws.end(), [&](const Win& w) { return w.id == active && w.title == kMenu; });
             mayEnd_ = mayEnd_ || ws.size() == 1 || menuHasKeys;
             if (menuHasKeys) lastSlide_ = Clock::now();
         }
@@ -793,7 +859,8 @@ class Player {
         for (const Win& w : ws)
             if (!preferIconic || w.iconic) pool.push_back(&w);
         if (pool.empty()) {
-            for (const Win& w : ws) pool.push_back(&w);
+            for (const Win& w : ws)
+                pool.push_back(&w);
         }
         if (!preferIconic && r % 5 < 3 && front(ws)) return *front(ws);
         return *pool[(r >> 8) % pool.size()];
@@ -839,7 +906,7 @@ class Player {
 
     void pause(const Draws& r) {
         const uint64_t kind = r[1] % 100;
-        const double ms = kind < 75 ? 5 + static_cast<double>(r[2] % 95)
+        const double ms = kind < 75   ? 5 + static_cast<double>(r[2] % 95)
                           : kind < 97 ? 100 + static_cast<double>(r[2] % 600)
                                       : 1000 + static_cast<double>(r[2] % 2000);
         note("pause " + std::to_string(static_cast<int>(ms)) + " ms");
@@ -867,8 +934,8 @@ class Player {
         while (program_.running()) {
             printedNothing();
             if (msSince(clicked) > kEndMs) {
-                fail("still running " + std::to_string(static_cast<int>(kEndMs / 1000)) + " s after EXIT; windows:" +
-                     described(windows()));
+                fail("still running " + std::to_string(static_cast<int>(kEndMs / 1000)) +
+                     " s after EXIT; windows:" + described(windows()));
             }
             sleepMs(10);
         }
@@ -894,8 +961,10 @@ class Player {
             ws = windows();
             const Win* f = front(ws);
             if (f && f->id == id) break;
-            if (!program_.running()) fail("the program ended (" + program_.ending() + ") when its menu was restored");
-            if (msSince(begin) > 4 * kStateGraceMs) fail("the menu did not come to the front when restored, 4 times");
+            if (!program_.running())
+                fail("the program ended (" + program_.ending() + ") when its menu was restored");
+            if (msSince(begin) > 4 * kStateGraceMs)
+                fail("the menu did not come to the front when restored, 4 times");
         }
         const Win m = *front(ws);
         const auto [x, y] = centre(m, *targetFor(kMenu), kExit);
@@ -907,8 +976,8 @@ class Player {
         mayEnd_ = true;
         lastMayEnd_ = Clock::now();
         const std::string met = otherInFront(id, Clock::now());
-        note("EXIT at " + at(x, y) + " of the menu, " + std::to_string(m.width) + "x" + std::to_string(m.height) +
-             " at " + at(m.x, m.y) + (m.fullScreen ? " full screen" : "") +
+        note("EXIT at " + at(x, y) + " of the menu, " + std::to_string(m.width) + "x" +
+             std::to_string(m.height) + " at " + at(m.x, m.y) + (m.fullScreen ? " full screen" : "") +
              (met.empty() ? "" : "; " + met + " about the click"));
         return met.empty() ? ExitClick::Clicked : ExitClick::Met;
     }
@@ -925,7 +994,8 @@ class Player {
             const auto clicked = std::find_if(ws.begin(), ws.end(), [&](const Win& w) { return w.id == id; });
             const Win* f = front(ws);
             if (clicked != ws.end() && clicked->iconic) return "\"" + clicked->title + "\" was minimised";
-            if (clicked != ws.end() && f && f->id != id && (awaited.empty() || f->title.rfind(awaited, 0) != 0))
+            if (clicked != ws.end() && f && f->id != id &&
+                (awaited.empty() || f->title.rfind(awaited, 0) != 0))
                 return "\"" + f->title + "\" came in front";
             if (!program_.running()) return {};
             sleepMs(5);
@@ -945,7 +1015,8 @@ class Player {
     }
 
     void releaseAll() {
-        for (unsigned b : held_) screen_.button(b, false);
+        for (unsigned b : held_)
+            screen_.button(b, false);
         held_.clear();
         screen_.sync();
     }
@@ -966,7 +1037,8 @@ class Player {
         sleepMs(20); // its last words
         printedNothing();
         const std::string how = program_.ending();
-        if (!mayHaveEnded()) fail("the program ended (" + how + "), and no action of the last 10 s could end it");
+        if (!mayHaveEnded())
+            fail("the program ended (" + how + "), and no action of the last 10 s could end it");
         if (!program_.endedWell()) fail("the program ended with " + how + ", not status 0");
         program_.forget();
     }
@@ -990,9 +1062,8 @@ class Player {
         answers();
         if (!program_.running()) return ended();
         printedNothing();
-        settled("each title on one window, each window at its size and on the screen", [this](std::string& why) {
-            return windowsRight(why);
-        });
+        settled("each title on one window, each window at its size and on the screen",
+                [this](std::string& why) { return windowsRight(why); });
     }
 
     // The ping, twice, to a window that can answer it.
@@ -1002,16 +1073,18 @@ class Player {
                 const std::vector<Win> ws = windows();
                 if (ws.empty() || !program_.running()) return;
                 const Win* w = front(ws) ? front(ws) : &ws.back();
-                if (screen_.answersPing(w->id) && screen_.ping(w->id, kAnswerMs) == Desk::Answer::Answered) break;
+                if (screen_.answersPing(w->id) && screen_.ping(w->id, kAnswerMs) == Desk::Answer::Answered)
+                    break;
                 // Gone while we asked? Ask another; else it has stopped answering.
                 const std::vector<Win> now = windows();
                 const bool stillThere =
                     std::any_of(now.begin(), now.end(), [&](const Win& x) { return x.id == w->id; });
                 if (!program_.running()) return;
-                if (stillThere && !screen_.answersPing(w->id)) fail("window \"" + w->title + "\" does not take the ping");
+                if (stillThere && !screen_.answersPing(w->id))
+                    fail("window \"" + w->title + "\" does not take the ping");
                 if (stillThere || tries > 5)
-                    fail("no answer to the ping within " + std::to_string(static_cast<int>(kAnswerMs)) + " ms (\"" +
-                         w->title + "\")");
+                    fail("no answer to the ping within " + std::to_string(static_cast<int>(kAnswerMs)) +
+                         " ms (\"" + w->title + "\")");
             }
         }
     }
@@ -1049,8 +1122,8 @@ class Player {
             if (w.fullScreen) {
                 if (w.width != screen_.width() || w.height != screen_.height()) {
                     why = "\"" + w.title + "\" is full screen at " + std::to_string(w.width) + "x" +
-                          std::to_string(w.height) + ", the screen is " + std::to_string(screen_.width()) + "x" +
-                          std::to_string(screen_.height());
+                          std::to_string(w.height) + ", the screen is " + std::to_string(screen_.width()) +
+                          "x" + std::to_string(screen_.height());
                     return false;
                 }
                 continue;
@@ -1071,7 +1144,8 @@ class Player {
             }
             if (it->second.first != w.width || it->second.second != w.height) {
                 why = "\"" + w.title + "\" is " + std::to_string(w.width) + "x" + std::to_string(w.height) +
-                      ", it was " + std::to_string(it->second.first) + "x" + std::to_string(it->second.second);
+                      ", it was " + std::to_string(it->second.first) + "x" +
+                      std::to_string(it->second.second);
                 return false;
             }
         }
@@ -1108,9 +1182,9 @@ class Player {
     std::mt19937_64 rng_;
     bool trace_;
     long action_ = 0;
-    bool mayEnd_ = false;                              // this action may end the program
-    std::optional<Clock::time_point> lastMayEnd_;      // when one last did
-    std::optional<Clock::time_point> lastSlide_;       // a bar may have been pressed unwatched
+    bool mayEnd_ = false;                         // this action may end the program
+    std::optional<Clock::time_point> lastMayEnd_; // when one last did
+    std::optional<Clock::time_point> lastSlide_;  // a bar may have been pressed unwatched
     std::set<unsigned> held_;
     std::set<Window> seen_;
     std::map<std::string, std::pair<int, int>> known_; // title to windowed size
@@ -1124,7 +1198,8 @@ std::vector<uint64_t> parseSeeds(const std::string& text) {
     size_t from = 0;
     while (from <= text.size()) {
         const size_t comma = text.find(',', from);
-        const std::string part = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const std::string part =
+            text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
         const size_t dash = part.find('-');
         if (dash == std::string::npos) {
             seeds.push_back(std::stoull(part));
@@ -1172,7 +1247,8 @@ int main(int argc, char* argv[]) {
     // The replay is the same command through the script that made the screen.
     const char* prefix = std::getenv("X_MONKEY_REPLAY");
     std::string program;
-    for (const std::string& c : command) program += " " + c;
+    for (const std::string& c : command)
+        program += " " + c;
 
     Desk screen;
     for (uint64_t seed : seeds) {
@@ -1181,20 +1257,23 @@ int main(int argc, char* argv[]) {
         const std::optional<std::string> failure = player.play(actions);
         const Figures& f = player.figures();
         if (failure) {
-            std::printf("FAIL seed %llu, action %ld: %s\nlast actions:\n", static_cast<unsigned long long>(seed),
-                        f.actions, failure->c_str());
-            for (const std::string& line : player.recent()) std::printf("  %s\n", line.c_str());
-            std::printf("replay: %s --actions %ld --trace %llu --%s\n", prefix ? prefix : "x_monkey", f.actions,
-                        static_cast<unsigned long long>(seed), program.c_str());
+            std::printf("FAIL seed %llu, action %ld: %s\nlast actions:\n",
+                        static_cast<unsigned long long>(seed), f.actions, failure->c_str());
+            for (const std::string& line : player.recent())
+                std::printf("  %s\n", line.c_str());
+            std::printf("replay: %s --actions %ld --trace %llu --%s\n", prefix ? prefix : "x_monkey",
+                        f.actions, static_cast<unsigned long long>(seed), program.c_str());
             return 1;
         }
-        std::printf("seed %llu: %ld actions in %.1f s; %ld starts, %ld windows opened, %ld clicks, %ld drags, %ld keys, "
-                    "%ld full-screen toggles, %ld close boxes (%ld of the last window), %ld minimised, %ld restored, "
-                    "%ld raised, %ld EXITs, %ld bars followed to their window, %ld clicks met by a window coming in "
-                    "front (not judged)\n",
-                    static_cast<unsigned long long>(seed), f.actions, msSince(begin) / 1000, f.starts,
-                    f.windowsOpened, f.clicks, f.drags, f.keys, f.fullScreenToggles, f.closeBoxes, f.endedByClose,
-                    f.minimised, f.restored, f.raised, f.exits, f.barChecks, f.clicksMet);
+        std::printf(
+            "seed %llu: %ld actions in %.1f s; %ld starts, %ld windows opened, %ld clicks, %ld drags, %ld "
+            "keys, "
+            "%ld full-screen toggles, %ld close boxes (%ld of the last window), %ld minimised, %ld restored, "
+            "%ld raised, %ld EXITs, %ld bars followed to their window, %ld clicks met by a window coming in "
+            "front (not judged)\n",
+            static_cast<unsigned long long>(seed), f.actions, msSince(begin) / 1000, f.starts,
+            f.windowsOpened, f.clicks, f.drags, f.keys, f.fullScreenToggles, f.closeBoxes, f.endedByClose,
+            f.minimised, f.restored, f.raised, f.exits, f.barChecks, f.clicksMet);
         std::fflush(stdout);
     }
     return 0;

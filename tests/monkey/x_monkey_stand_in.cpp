@@ -37,7 +37,8 @@ void pressed() {
     ++presses;
     if (fault == "printed" && presses == 5) std::fprintf(stderr, "stand-in: something went wrong\n");
     if (fault == "stuck" && presses == 5)
-        for (;;) pause();
+        for (;;)
+            pause();
 }
 
 class Activity : public QWidget {
@@ -76,7 +77,8 @@ class Menu : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::darkBlue);
-        for (int i = 0; i < 4; ++i) p.fillRect(QRect(120, 192 + 40 * i, 320, 32), Qt::yellow);
+        for (int i = 0; i < 4; ++i)
+            p.fillRect(QRect(120, 192 + 40 * i, 320, 32), Qt::yellow);
         p.fillRect(QRect(424, 464, 154, 31), Qt::red);
     }
 

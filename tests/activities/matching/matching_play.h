@@ -26,9 +26,7 @@ struct Player {
     ~Player() { EXPECT_TRUE(h.app.faults().empty()) << h.app.faults().front(); }
 
     // Through the menu's "Number Matching" bar and its slide.
-    void open() {
-        h.openActivity("nummatch");
-    }
+    void open() { h.openActivity("nummatch"); }
     Form& game() { return h.form("nummatch"); }
     Form& levelEnd() { return h.form("levelup"); }
 

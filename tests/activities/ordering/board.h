@@ -37,9 +37,7 @@ inline constexpr float kInBand = 4000;
 // The game with the board opened from the menu, and the child's moves on it.
 struct Play {
     Harness h;
-    Play() {
-        h.openActivity("MissingNum");
-    }
+    Play() { h.openActivity("MissingNum"); }
     bool noFaults() const { return h.app.faults().empty(); }
 
     Form& board() { return h.form("MissingNum"); }

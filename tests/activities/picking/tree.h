@@ -60,9 +60,7 @@ struct Picking {
     bool noFaults() const { return h.app.faults().empty(); }
 
     // The menu's "Number Picking" bar and its slide.
-    void open() {
-        h.openActivity("NumberPicking");
-    }
+    void open() { h.openActivity("NumberPicking"); }
     // The next opening, from a full deck of ten, draws this number.
     void willDraw(int number) { h.willDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {number}); }
 
