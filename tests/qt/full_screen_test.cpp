@@ -22,6 +22,7 @@
 #include <QPointingDevice>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace tallowby {
@@ -91,6 +92,42 @@ class FullScreenTest : public QObject {
     void clickAt(QPoint at) {
         send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // A window shown after a bar's slide, with real pictures: a background
+    // wider and taller than the form, and a bar on it.
+    void defineComing() {
+        FormDef coming = window("coming", "Coming", 8850, 7995); // 590 x 533 pixels
+        coming.widgets = {
+            picture("bar", 0, 1200, 4800, 480, "main.Image3"),
+            picture("ground", 0, 0, 8865, 8010, "Sequence.Image1"),
+        };
+        forms->define(coming);
+    }
+    // Told that it comes, with the other thread's work taken in.
+    void announce(const std::string& name) {
+        forms->comingSoon(name);
+        QVERIFY(!forms->isLoaded(name));
+        QTRY_VERIFY(!frontEnd->warmingUp());
+    }
+    FormWindow* showAndPaint(const std::string& name) {
+        forms->show(name);
+        FormWindow* w = frontEnd->window(name);
+        QApplication::processEvents();
+        return w;
+    }
+    // How many pixels differ by more than a little in some channel.
+    static int differing(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return a.width() * a.height();
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
+                    std::abs(qBlue(p) - qBlue(q)) > 24)
+                    ++n;
+            }
+        return n;
     }
 
   private slots:
@@ -264,6 +301,93 @@ class FullScreenTest : public QObject {
         const QImage sharp = QImage(":/pictures/2x/main.Image3.png").convertToFormat(QImage::Format_RGB32);
         QVERIFY(!sharp.isNull());
         QCOMPARE(shot.copy(0, 160, 400, 40), sharp.copy(0, 0, 400, 40));
+    }
+
+    // Full screen, the window a slide ends in has its pictures decoded and
+    // its background scaled while the bar slides; its Show paints those very
+    // pictures, decoding nothing again, and looks as it would without them.
+    void aComingWindowIsPaintedFromWhatWasMadeReadyForIt() {
+        defineComing();
+        FormWindow* board = fullScreen(*frontEnd, "board", QSize(800, 600));
+        QCOMPARE(board->screen()->geometry().topLeft(), QPoint(0, 0)); // where new windows open
+        PictureCache& pictures = frontEnd->pictures();
+        QVERIFY(!pictures.holds("Sequence.Image1"));
+        announce("coming");
+        QVERIFY(pictures.holds("main.Image3", true));
+        QVERIFY(pictures.holds("Sequence.Image1", true));
+        QVERIFY(!pictures.holds("Sequence.Image1", false));
+        const qint64 bar = pictures.pixmap("main.Image3", 2).cacheKey();
+        const qint64 ground = pictures.pixmap("Sequence.Image1", 2).cacheKey();
+
+        FormWindow* w = showAndPaint("coming");
+        QVERIFY(w->backdrop());
+        const QImage made = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(w->backdrop()); // made for this very size: kept for repaints
+        QCOMPARE(pictures.pixmap("main.Image3", 2).cacheKey(), bar);
+        QCOMPARE(pictures.pixmap("Sequence.Image1", 2).cacheKey(), ground);
+        QCOMPARE(w->backdrop()->target, w->contentRect());
+
+        // The same window shown with nothing made ahead: scaled as it paints.
+        forms->unload("coming");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FormWindow* cold = showAndPaint("coming");
+        QVERIFY(!cold->backdrop());
+        const QImage painted = cold->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(made.size(), painted.size());
+        QVERIFY2(differing(made, painted) < made.width() * made.height() / 200,
+                 qPrintable(QString::number(differing(made, painted)) + " pixels differ"));
+        // The backdrop is the background: without it the picture would differ.
+        QVERIFY(differing(made, board->grab().toImage().convertToFormat(QImage::Format_RGB32)) > 0);
+    }
+
+    // It holds a whole screen of pixels: let go with full screen, whether
+    // its window is shown already or still to come; windowed, nothing is
+    // made ahead at all.
+    void whatWasMadeReadyIsLetGoWithFullScreen() {
+        defineComing();
+        fullScreen(*frontEnd, "board", QSize(800, 600));
+        announce("coming");
+        FormWindow* w = showAndPaint("coming");
+        QVERIFY(w->backdrop());
+        QTest::keyClick(w, Qt::Key_F11);
+        QVERIFY(!w->backdrop());
+        QTest::keyClick(w, Qt::Key_F11);
+        w->grab();
+        QVERIFY(!w->backdrop()); // none is made while painting
+
+        forms->unload("coming");
+        announce("coming");
+        frontEnd->setFullScreen(false);
+        frontEnd->setFullScreen(true);
+        QVERIFY(!showAndPaint("coming")->backdrop());
+
+        forms->unload("coming");
+        frontEnd->setFullScreen(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        frontEnd->pictures().keepOnly({});
+        announce("coming");
+        QVERIFY(!frontEnd->pictures().holds("Sequence.Image1"));
+        QVERIFY(!showAndPaint("coming")->backdrop());
+    }
+
+    // Pictures decoded for a window on its way stay when another window
+    // unloads meanwhile, and go once neither shows them.
+    void picturesMadeReadyStayWhileTheirWindowIsComing() {
+        defineComing();
+        forms->define(window("other", "Other", 1500, 900));
+        forms->show("other");
+        fullScreen(*frontEnd, "board", QSize(800, 600));
+        announce("coming");
+        forms->unload("other");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QVERIFY(frontEnd->pictures().holds("Sequence.Image1", true));
+        showAndPaint("coming");
+        forms->unload("coming");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QVERIFY(!frontEnd->pictures().holds("Sequence.Image1"));
     }
 
     void aTapClicksOnceWindowedAndFullScreen_data() {
