@@ -254,29 +254,35 @@ std::optional<FormWindow::Backdrop> FormWindow::backdropFor(const std::string& a
     const QRect drawn = stretch ? box : QRect(box.topLeft(), own.toSize());
     const QRect shown = drawn & QRect(QPoint(), formSize);
     if (shown.isEmpty() || drawn.isEmpty()) return std::nullopt;
-    const qreal sx = picture.width() / qreal(drawn.width()), sy = picture.height() / qreal(drawn.height());
-    const QRectF inDrawn(shown.translated(-drawn.topLeft()));
     Backdrop b;
     b.asset = asset;
-    b.part = QRectF(inDrawn.left() * sx, inDrawn.top() * sy, inDrawn.width() * sx, inDrawn.height() * sy)
-                 .toAlignedRect() &
-             picture.rect();
+    b.drawn = drawn;
+    b.fit = fit;
     b.target = QRectF(fit.offset + QPointF(shown.topLeft()) * fit.scale, QSizeF(shown.size()) * fit.scale)
                    .toAlignedRect();
     b.size = (QSizeF(b.target.size()) * devicePixelRatio).toSize();
     // Drawn pixel for pixel already: nothing to keep.
-    if (b.size == b.part.size()) return std::nullopt;
+    const QSizeF inPicture(shown.width() * picture.width() / qreal(drawn.width()),
+                           shown.height() * picture.height() / qreal(drawn.height()));
+    if (QSizeF(b.size) == inPicture) return std::nullopt;
     return b;
 }
 
 void FormWindow::scaleBackdrop(Backdrop& b, const QImage& picture) {
-    // Scaled as paintEvent() scales it, so that it looks the same either way.
+    // Drawn as paintEvent() draws it, through the same transformation, so
+    // that it is the very same pixels.
     b.image = QImage(b.size,
                      picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (picture.hasAlphaChannel()) b.image.fill(Qt::transparent);
+    b.image.setDevicePixelRatio(qreal(b.size.width()) / b.target.width());
     QPainter p(&b.image);
+    p.translate(-QPointF(b.target.topLeft()) + b.fit.offset);
+    p.scale(b.fit.scale, b.fit.scale);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(QPointF(), QSizeF(b.size)), picture, QRectF(b.part));
+    if (b.drawn.size() == picture.deviceIndependentSize().toSize())
+        p.drawImage(QPointF(b.drawn.topLeft()), picture);
+    else
+        p.drawImage(QRectF(b.drawn), picture);
 }
 
 void FormWindow::adoptBackdrop(Backdrop backdrop) {

@@ -45,12 +45,14 @@ class FormWindow : public QWidget {
     // another thread, while a bar slides towards its window.
     struct Backdrop {
         std::string asset;
-        QRect part;   // of the picture's image, in its pixels
-        QRect target; // in the window, logical pixels
-        QSize size;   // device pixels
-        QImage image; // the part scaled to size
+        QRect drawn; // where the picture is drawn, in the form's pixels
+        Fit fit;
+        QRect target; // the part the form shows, in the window's logical pixels
+        QSize size;   // in device pixels
+        QImage image; // that part, scaled and smoothed as paintEvent() draws it
         bool sameAs(const Backdrop& o) const {
-            return asset == o.asset && part == o.part && target == o.target && size == o.size;
+            return asset == o.asset && drawn == o.drawn && fit.scale == o.fit.scale &&
+                   fit.offset == o.fit.offset && target == o.target && size == o.size;
         }
     };
     // Where the picture drawn in box (form pixels) is a backdrop, or none

@@ -22,7 +22,6 @@
 #include <QPointingDevice>
 #include <QTest>
 
-#include <cstdlib>
 #include <memory>
 
 namespace tallowby {
@@ -116,20 +115,6 @@ class FullScreenTest : public QObject {
         QApplication::processEvents();
         return w;
     }
-    // How many pixels differ by more than a little in some channel.
-    static int differing(const QImage& a, const QImage& b) {
-        if (a.size() != b.size()) return a.width() * a.height();
-        int n = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                if (std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
-                    std::abs(qBlue(p) - qBlue(q)) > 24)
-                    ++n;
-            }
-        return n;
-    }
-
   private slots:
     void initTestCase() { finger = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen); }
     // The test owns the device it made.
@@ -333,11 +318,7 @@ class FullScreenTest : public QObject {
         FormWindow* cold = showAndPaint("coming");
         QVERIFY(!cold->backdrop());
         const QImage painted = cold->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(made.size(), painted.size());
-        QVERIFY2(differing(made, painted) < made.width() * made.height() / 200,
-                 qPrintable(QString::number(differing(made, painted)) + " pixels differ"));
-        // The backdrop is the background: without it the picture would differ.
-        QVERIFY(differing(made, board->grab().toImage().convertToFormat(QImage::Format_RGB32)) > 0);
+        QCOMPARE(made, painted); // the very same pixels
     }
 
     // It holds a whole screen of pixels: let go with full screen, whether
