@@ -9,6 +9,11 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace tallowby {
 
 FrontEnd::FrontEnd(Forms& forms) : forms_(forms), keyboard_(forms) {
@@ -78,6 +83,10 @@ void FrontEnd::formComing(const FormDef& def) {
     }
     coming_ = def.name;
     warming_ = std::async(std::launch::async, [=, this, name = def.name]() mutable {
+#ifdef __linux__
+        // The slide's ticks come first: this thread only has what they leave.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
         WarmUp made{name, sharp, {}, std::nullopt};
         for (const std::string& asset : decode) {
             QImage image = PictureCache::decode(asset, sharp);
