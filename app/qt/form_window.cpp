@@ -22,6 +22,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 #if __has_include(<xcb/xcb.h>)
 #include <QtGui/qguiapplication_platform.h>
 #include <dlfcn.h>
@@ -155,6 +159,36 @@ QColor edgeColour(const QImage& image) {
     return QColor(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
 }
 
+// An image of a whole screen's pixels in memory mapped for it alone: once
+// let go it is given back to the system at once. From the allocator, a block
+// of this size would stay with the process after it is freed (the allocator
+// keeps blocks below its moving mmap threshold, 32 MB at most), as would
+// one allocated on another thread, in that thread's arena.
+QImage screenfulImage(QSize size, QImage::Format format) {
+#if __has_include(<sys/mman.h>)
+    const qsizetype line = qsizetype(size.width()) * 4, bytes = line * size.height();
+    if (bytes > 0) {
+        void* pixels = mmap(nullptr, static_cast<size_t>(bytes), PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels != MAP_FAILED) {
+            struct Mapping {
+                void* pixels;
+                size_t bytes;
+            };
+            return QImage(
+                static_cast<uchar*>(pixels), size.width(), size.height(), line, format,
+                [](void* info) {
+                    auto* mapping = static_cast<Mapping*>(info);
+                    munmap(mapping->pixels, mapping->bytes);
+                    delete mapping;
+                },
+                new Mapping{pixels, static_cast<size_t>(bytes)});
+        }
+    }
+#endif
+    return QImage(size, format);
+}
+
 std::optional<Key> gameKey(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Tab:
@@ -271,8 +305,8 @@ std::optional<FormWindow::Backdrop> FormWindow::backdropFor(const std::string& a
 void FormWindow::scaleBackdrop(Backdrop& b, const QImage& picture) {
     // Drawn as paintEvent() draws it, through the same transformation, so
     // that it is the very same pixels.
-    b.image = QImage(b.size,
-                     picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    b.image = screenfulImage(b.size, picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                               : QImage::Format_RGB32);
     if (picture.hasAlphaChannel()) b.image.fill(Qt::transparent);
     b.image.setDevicePixelRatio(qreal(b.size.width()) / b.target.width());
     QPainter p(&b.image);
@@ -287,8 +321,6 @@ void FormWindow::scaleBackdrop(Backdrop& b, const QImage& picture) {
 
 void FormWindow::adoptBackdrop(Backdrop backdrop) {
     backdrop_ = std::move(backdrop);
-    backdropPixmap_ = QPixmap::fromImage(std::move(backdrop_->image));
-    backdrop_->image = QImage();
 }
 
 int FormWindow::backgroundWidget() const {
@@ -324,13 +356,12 @@ bool FormWindow::paintBackdrop(QPainter& p, int index) {
     // that would cost more than drawing the picture scaled.
     if (!want || !backdrop_->sameAs(*want)) {
         backdrop_.reset();
-        backdropPixmap_ = QPixmap();
         return false;
     }
-    backdropPixmap_.setDevicePixelRatio(ratio);
+    backdrop_->image.setDevicePixelRatio(ratio);
     p.save();
     p.resetTransform();
-    p.drawPixmap(backdrop_->target.topLeft(), backdropPixmap_);
+    p.drawImage(backdrop_->target.topLeft(), backdrop_->image);
     p.restore();
     return true;
 }
@@ -355,7 +386,6 @@ void FormWindow::setFullScreen(bool on, bool remember) {
     } else {
         // Its size is the screen's: let it go with the screen.
         backdrop_.reset();
-        backdropPixmap_ = QPixmap();
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         setFixedSize(formSize_);
         if (windowedGeometry_) setGeometry(*windowedGeometry_);

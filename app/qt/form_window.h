@@ -140,8 +140,7 @@ class FormWindow : public QWidget {
     QPointF offset_; // of the form inside the window
     std::optional<QRect> windowedGeometry_;
     std::optional<QColor> border_;
-    std::optional<Backdrop> backdrop_; // its image held as backdropPixmap_
-    QPixmap backdropPixmap_;
+    std::optional<Backdrop> backdrop_;
     std::function<void()> toggle_;
     // Buttons whose press reached the engine: their moves and release follow
     // them there wherever the pointer goes, as the engine's capture expects.
