@@ -31,10 +31,16 @@ namespace {
 struct PaintWatch : QObject {
     std::map<const QObject*, QRegion> painted;
     int paints = 0;
+    long long pixels = 0; // every paint's own, so a pixel painted twice counts twice
     bool eventFilter(QObject* target, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
-            painted[target] += static_cast<QPaintEvent*>(e)->region();
+            const QRegion& region = static_cast<QPaintEvent*>(e)->region();
+            painted[target] += region;
             ++paints;
+            // A window's own paint event only hands the widget's picture on.
+            if (target->isWidgetType())
+                for (const QRect& r : region)
+                    pixels += static_cast<long long>(r.width()) * r.height();
         }
         return false;
     }
@@ -91,6 +97,9 @@ struct Screens {
     }
 };
 
+// A bar's slide: 70 moves, and the 71st tick shows its window.
+constexpr int kSlideTicks = 71;
+
 // One tick of the menu's slide and its repaint; the 71st also opens Number
 // Matching, which is closed again untimed.
 void slideTicks(benchmark::State& state, Screens& s) {
@@ -118,10 +127,11 @@ BENCHMARK(SlideTickRepainted);
 // rectangles repainted at that scale.
 void SlideTickRepaintedFullScreen(benchmark::State& state) {
     Screens s(true);
-    state.SetLabel(std::to_string(s.window("main").width()) + "x" + std::to_string(s.window("main").height()));
+    state.SetLabel(std::to_string(s.window("main").width()) + "x" +
+                   std::to_string(s.window("main").height()));
     slideTicks(state, s);
 }
-BENCHMARK(SlideTickRepaintedFullScreen);
+BENCHMARK(SlideTickRepaintedFullScreen)->MeasureProcessCPUTime();
 
 // One pointer move with a picture held, up to the end of its repaint.
 void DragMoveRepainted(benchmark::State& state, const std::string& window, const std::string& picture) {
@@ -152,7 +162,6 @@ void DragMoveRepainted(benchmark::State& state, const std::string& window, const
 BENCHMARK_CAPTURE(DragMoveRepainted, numeral, std::string("MissingNum"), std::string("oneimg"));
 BENCHMARK_CAPTURE(DragMoveRepainted, apple, std::string("NumberPicking"), std::string("apple1"));
 
-
 // An activity window from its Show to fully painted, its pictures decoded
 // afresh as on every visit: they are let go when it unloads.
 void ShowToPainted(benchmark::State& state) {
@@ -168,7 +177,9 @@ void ShowToPainted(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(ShowToPainted)->DenseRange(0, static_cast<int>(activities().size()) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowToPainted)
+    ->DenseRange(0, static_cast<int>(activities().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 // The same full screen: every picture of the window decoded in its sharp
 // variant and drawn smoothly scaled, the labels' text drawn at the scale.
@@ -188,19 +199,59 @@ void ShowToPaintedFullScreen(benchmark::State& state) {
 }
 BENCHMARK(ShowToPaintedFullScreen)
     ->DenseRange(0, static_cast<int>(activities().size()) - 1)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime(); // Qt's painting and scaling use threads of their own
+
+// An activity as a child opens it full screen: its bar slides, and the
+// last tick shows the window, timed from that tick to the window painted
+// all over. The slide before it is not timed; the pictures got ready on
+// another thread meanwhile, which a real slide leaves a second for.
+void SlideEndToPaintedFullScreen(benchmark::State& state) {
+    const Activity& activity = activities()[static_cast<std::size_t>(state.range(0))];
+    Screens s(true);
+    state.SetLabel(std::string(activity.window) + " " + std::to_string(s.window("main").width()) + "x" +
+                   std::to_string(s.window("main").height()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.click("main", activity.bar);
+        for (int tick = 1; tick < kSlideTicks; ++tick) {
+            s.clock.advance(kFastestTickMs);
+            s.paintNext();
+        }
+        while (s.frontEnd->warmingUp())
+            QApplication::processEvents(QEventLoop::AllEvents);
+        state.ResumeTiming();
+        s.clock.advance(kFastestTickMs);
+        s.paintAll(activity.window);
+        state.PauseTiming();
+        s.forms.unload(activity.window);
+        s.tidy();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SlideEndToPaintedFullScreen)
+    ->DenseRange(0, static_cast<int>(activities().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 // F11 on the menu, from the key to the menu painted all over at its new
 // size; on and off in turn.
 void SwitchFullScreenRepainted(benchmark::State& state) {
     Screens s;
+    long long pixels = 0, switches = 0;
     for (auto _ : state) {
         s.watch.painted.clear();
+        const long long pixelsBefore = s.watch.pixels;
         s.frontEnd->toggleFullScreen();
         s.paintAll("main");
+        // The menu painted all over once, and no more: on and off in turn,
+        // (3840 x 2160 + 589 x 505) / 2 = 4.3 M pixels a switch.
+        pixels += s.watch.pixels - pixelsBefore;
+        ++switches;
     }
+    state.counters["painted_px_per_switch"] = static_cast<double>(pixels) / static_cast<double>(switches);
 }
-BENCHMARK(SwitchFullScreenRepainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchFullScreenRepainted)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // A button that loads its window afresh, from the click to the new window
 // painted all over: Play Again after a check, Start Over.
@@ -235,8 +286,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryFile screens;
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.open()) {
-        const QJsonObject screen{{"name", "uhd"},   {"x", 0},          {"y", 0},
-                                 {"width", 3840},   {"height", 2160},  {"logicalDpi", 96},
+        const QJsonObject screen{{"name", "uhd"},       {"x", 0},         {"y", 0},
+                                 {"width", 3840},       {"height", 2160}, {"logicalDpi", 96},
                                  {"logicalBaseDpi", 96}};
         screens.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
         screens.flush();

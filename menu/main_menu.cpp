@@ -56,6 +56,8 @@ void main_Form_Load(Forms& app) {
 void main_bar_Click(Forms& app, const Activity& activity) {
     app.playCue(cue::kChime);
     app.form("main").timer(activity.slideTimer).setEnabled(true);
+    // The slide leaves a second: enough to get the activity's pictures ready.
+    app.comingSoon(activity.window);
 }
 
 void main_Image6_Click(Forms& app) {

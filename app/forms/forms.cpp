@@ -126,6 +126,10 @@ void Forms::show(const std::string& name) {
     });
 }
 
+void Forms::comingSoon(const std::string& window) {
+    if (const FormDef* def = definition(window)) notify([&](FormsObserver& o) { o.formComing(*def); });
+}
+
 void Forms::unload(const std::string& name) {
     auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& f) { return f->name() == name; });
     if (it == loaded_.end()) return;

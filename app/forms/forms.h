@@ -55,6 +55,9 @@ class FormsObserver {
     virtual void formShown(const Form&) {} // made visible and brought to the front
     virtual void formUnloaded(const Form&) {}
     virtual void captionChanged(const Form&) {}
+    // A handler knows this window will be shown soon (a bar's slide ends in
+    // it): the front end may get its pictures ready meanwhile.
+    virtual void formComing(const FormDef&) {}
     // Rectangle, visibility, caption or picture of widget index changed.
     virtual void widgetChanged(const Form&, int /*index*/, const Rect& /*before*/) {}
     // An outside event (input, tick, close box) has been handled to its end.
@@ -118,6 +121,8 @@ class Forms {
     const Voice& voice() const { return voice_; }
     void openAddress(const std::string& window, const std::string& address);
     void toggleFullScreen() { platform_.toggleFullScreen(); }
+    // Tells the observers that this window will be shown soon; nothing is loaded.
+    void comingSoon(const std::string& window);
     float randomFraction() { return platform_.randomFraction(); }
     // Strict reading; a non-number is a caller fault, recorded, read as 0.
     double readStrict(std::string_view text);

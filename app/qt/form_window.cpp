@@ -22,6 +22,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 #if __has_include(<xcb/xcb.h>)
 #include <QtGui/qguiapplication_platform.h>
 #include <dlfcn.h>
@@ -157,6 +161,36 @@ QColor edgeColour(const QImage& image) {
     return QColor(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
 }
 
+// An image of a whole screen's pixels in memory mapped for it alone: once
+// let go it is given back to the system at once. From the allocator, a block
+// of this size would stay with the process after it is freed (the allocator
+// keeps blocks below its moving mmap threshold, 32 MB at most), as would
+// one allocated on another thread, in that thread's arena.
+QImage screenfulImage(QSize size, QImage::Format format) {
+#if __has_include(<sys/mman.h>)
+    const qsizetype line = qsizetype(size.width()) * 4, bytes = line * size.height();
+    if (bytes > 0) {
+        void* pixels = mmap(nullptr, static_cast<size_t>(bytes), PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels != MAP_FAILED) {
+            struct Mapping {
+                void* pixels;
+                size_t bytes;
+            };
+            return QImage(
+                static_cast<uchar*>(pixels), size.width(), size.height(), line, format,
+                [](void* info) {
+                    auto* mapping = static_cast<Mapping*>(info);
+                    munmap(mapping->pixels, mapping->bytes);
+                    delete mapping;
+                },
+                new Mapping{pixels, static_cast<size_t>(bytes)});
+        }
+    }
+#endif
+    return QImage(size, format);
+}
+
 std::optional<Key> gameKey(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Tab:
@@ -228,15 +262,114 @@ QRect FormWindow::damageArea(const QRect& r) const {
     return fullScreen_ ? toWindow(r).adjusted(-1, -1, 1, 1) : r;
 }
 
+FormWindow::Fit FormWindow::fit(QSize form, QSize screen) {
+    if (form.isEmpty()) return {};
+    const qreal scale =
+        std::min(screen.width() / qreal(form.width()), screen.height() / qreal(form.height()));
+    return {scale, QPointF(std::round((screen.width() - form.width() * scale) / 2),
+                           std::round((screen.height() - form.height() * scale) / 2))};
+}
+
 void FormWindow::layOut() {
-    if (!fullScreen_ || formSize_.isEmpty()) {
-        scale_ = 1.0;
-        offset_ = {};
-        return;
+    const Fit f = fullScreen_ ? fit(formSize_, size()) : Fit{};
+    scale_ = f.scale;
+    offset_ = f.offset;
+}
+
+int FormWindow::backgroundIndex(const FormDef& def) {
+    for (int i = static_cast<int>(def.widgets.size()) - 1; i >= 0; --i) {
+        const WidgetDef& w = def.widgets[i];
+        if (w.kind == WidgetKind::Picture && w.left <= 0 && w.top <= 0) return i;
     }
-    scale_ = std::min(width() / qreal(formSize_.width()), height() / qreal(formSize_.height()));
-    offset_ = QPointF(std::round((width() - formSize_.width() * scale_) / 2),
-                      std::round((height() - formSize_.height() * scale_) / 2));
+    return -1;
+}
+
+std::optional<FormWindow::Backdrop> FormWindow::backdropFor(const std::string& asset, const QRect& box,
+                                                            bool stretch, const QImage& picture,
+                                                            QSize formSize, const Fit& fit,
+                                                            qreal devicePixelRatio) {
+    if (picture.isNull()) return std::nullopt;
+    // Where the picture is drawn, and the part of it the form shows.
+    const QSizeF own = picture.deviceIndependentSize();
+    const QRect drawn = stretch ? box : QRect(box.topLeft(), own.toSize());
+    const QRect shown = drawn & QRect(QPoint(), formSize);
+    if (shown.isEmpty() || drawn.isEmpty()) return std::nullopt;
+    Backdrop b;
+    b.asset = asset;
+    b.drawn = drawn;
+    b.fit = fit;
+    b.target = QRectF(fit.offset + QPointF(shown.topLeft()) * fit.scale, QSizeF(shown.size()) * fit.scale)
+                   .toAlignedRect();
+    b.size = (QSizeF(b.target.size()) * devicePixelRatio).toSize();
+    // Drawn pixel for pixel already: nothing to keep.
+    const QSizeF inPicture(shown.width() * picture.width() / qreal(drawn.width()),
+                           shown.height() * picture.height() / qreal(drawn.height()));
+    if (QSizeF(b.size) == inPicture) return std::nullopt;
+    return b;
+}
+
+void FormWindow::scaleBackdrop(Backdrop& b, const QImage& picture) {
+    // Drawn as paintEvent() draws it, through the same transformation, so
+    // that it is the very same pixels.
+    b.image = screenfulImage(b.size, picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                               : QImage::Format_RGB32);
+    if (picture.hasAlphaChannel()) b.image.fill(Qt::transparent);
+    b.image.setDevicePixelRatio(qreal(b.size.width()) / b.target.width());
+    QPainter p(&b.image);
+    p.translate(-QPointF(b.target.topLeft()) + b.fit.offset);
+    p.scale(b.fit.scale, b.fit.scale);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (b.drawn.size() == picture.deviceIndependentSize().toSize())
+        p.drawImage(QPointF(b.drawn.topLeft()), picture);
+    else
+        p.drawImage(QRectF(b.drawn), picture);
+}
+
+void FormWindow::adoptBackdrop(Backdrop backdrop) {
+    backdrop_ = std::move(backdrop);
+}
+
+int FormWindow::backgroundWidget() const {
+    if (!form_) return -1;
+    for (int i = static_cast<int>(form_->widgets().size()) - 1; i >= 0; --i) {
+        const WidgetState& w = form_->widgets()[i];
+        if (w.def->kind == WidgetKind::Picture && form_->showsWidget(i) && w.rect.left <= 0 &&
+            w.rect.top <= 0)
+            return i;
+    }
+    return -1;
+}
+
+bool FormWindow::backgroundCoversForm() {
+    const int i = backgroundWidget();
+    if (i < 0) return false;
+    const WidgetState& w = form_->widgets()[i];
+    const QPixmap& pm = pictures_.pixmap(w.def->picture, scale_ * devicePixelRatioF());
+    if (pm.isNull() || pm.hasAlphaChannel()) return false;
+    const QRect box = pixels(w.rect);
+    const QRect drawn = w.def->stretch ? box : QRect(box.topLeft(), pm.deviceIndependentSize().toSize());
+    return drawn.contains(QRect(QPoint(), formSize_));
+}
+
+bool FormWindow::paintBackdrop(QPainter& p, int index) {
+    if (!backdrop_ || index != backgroundWidget()) return false;
+    const WidgetState& w = form_->widgets()[index];
+    const qreal ratio = devicePixelRatioF();
+    const QImage picture = pictures_.pixmap(w.def->picture, scale_ * ratio).toImage(); // shares its pixels
+    const std::optional<Backdrop> want = backdropFor(w.def->picture, pixels(w.rect), w.def->stretch, picture,
+                                                     formSize_, {scale_, offset_}, ratio);
+    // Made for another size or place: of no use any more. None is made here:
+    // that would cost more than drawing the picture scaled.
+    if (!want || !backdrop_->sameAs(*want)) {
+        backdrop_.reset();
+        return false;
+    }
+    backdrop_->image.setDevicePixelRatio(ratio);
+    p.save();
+    p.resetTransform();
+    p.drawImage(backdrop_->target.topLeft(), backdrop_->image);
+    p.restore();
+    return true;
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
@@ -257,6 +390,8 @@ void FormWindow::setFullScreen(bool on, bool remember) {
             setGeometry(screen->geometry());
         setWindowState(windowState() | Qt::WindowFullScreen);
     } else {
+        // Its size is the screen's: let it go with the screen.
+        backdrop_.reset();
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         setFixedSize(formSize_);
         if (windowedGeometry_) setGeometry(*windowedGeometry_);
@@ -269,17 +404,10 @@ void FormWindow::setFullScreen(bool on, bool remember) {
 QColor FormWindow::borderColour() {
     if (border_) return *border_;
     QColor colour = palette().window().color();
-    // The backmost picture that starts at the corner is the background.
-    if (form_)
-        for (int i = static_cast<int>(form_->widgets().size()) - 1; i >= 0; --i) {
-            const WidgetState& w = form_->widgets()[i];
-            if (w.def->kind != WidgetKind::Picture || !form_->showsWidget(i) || w.rect.left > 0 ||
-                w.rect.top > 0)
-                continue;
-            const QPixmap& pm = pictures_.pixmap(w.def->picture, scale_ * devicePixelRatioF());
-            if (!pm.isNull()) colour = edgeColour(pm.toImage());
-            break;
-        }
+    if (const int i = backgroundWidget(); i >= 0) {
+        const QPixmap& pm = pictures_.pixmap(form_->widgets()[i].def->picture, scale_ * devicePixelRatioF());
+        if (!pm.isNull()) colour = edgeColour(pm.toImage());
+    }
     border_ = colour;
     return colour;
 }
@@ -331,7 +459,9 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     }
     // From here on in the form's pixels; text and lines are drawn at the
     // scaled size, pictures in their sharp variant when that is finer.
-    p.fillRect(QRect(QPoint(), formSize_), palette().window());
+    // Full screen, an opaque background over all of the form leaves none of
+    // this to be seen: 5 M pixels not filled on a 3840 x 2160 screen.
+    if (!fullScreen_ || !backgroundCoversForm()) p.fillRect(QRect(QPoint(), formSize_), palette().window());
     if (!form_) return;
     const qreal pictureRatio = scale_ * devicePixelRatioF();
     const FormDef& def = form_->definition();
@@ -345,6 +475,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         if (!event->region().intersects(damageArea(drawn))) continue;
         switch (w.def->kind) {
         case WidgetKind::Picture: {
+            if (fullScreen_ && paintBackdrop(p, i)) break;
             const QPixmap& pm = pictures_.pixmap(w.def->picture, pictureRatio);
             if (w.def->stretch)
                 p.drawPixmap(box, pm);

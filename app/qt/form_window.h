@@ -6,18 +6,22 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <string>
 
+class QPainter;
 class QTouchEvent;
 
 namespace tallowby {
 
 class Form;
 class Forms;
+struct FormDef;
 class Keyboard;
 class PictureCache;
 struct FocusView;
@@ -26,6 +30,44 @@ struct Rect;
 class FormWindow : public QWidget {
   public:
     FormWindow(Forms& forms, const Form& form, PictureCache& pictures, Keyboard& keyboard);
+
+    // Where a form of this size stands full screen on a screen of that size
+    // (logical pixels): the largest scale that fits, centred.
+    struct Fit {
+        qreal scale = 1.0;
+        QPointF offset;
+    };
+    static Fit fit(QSize formSize, QSize screen);
+
+    // The background full screen (the backmost picture at the form's
+    // corner), scaled once to the device pixels it covers: repaints copy it
+    // instead of scaling it smoothly again, and it can be made ahead, on
+    // another thread, while a bar slides towards its window.
+    struct Backdrop {
+        std::string asset;
+        QRect drawn; // where the picture is drawn, in the form's pixels
+        Fit fit;
+        QRect target; // the part the form shows, in the window's logical pixels
+        QSize size;   // in device pixels
+        QImage image; // that part, scaled and smoothed as paintEvent() draws it
+        bool sameAs(const Backdrop& o) const {
+            return asset == o.asset && drawn == o.drawn && fit.scale == o.fit.scale &&
+                   fit.offset == o.fit.offset && target == o.target && size == o.size;
+        }
+    };
+    // Where the picture drawn in box (form pixels) is a backdrop, or none
+    // where nothing needs scaling. picture: the image pixmap() gives.
+    static std::optional<Backdrop> backdropFor(const std::string& asset, const QRect& box, bool stretch,
+                                               const QImage& picture, QSize formSize, const Fit& fit,
+                                               qreal devicePixelRatio);
+    // The backmost picture at a table's corner: the background; -1 if none.
+    static int backgroundIndex(const FormDef& def);
+    // Fills in the backdrop's image from the picture's.
+    static void scaleBackdrop(Backdrop& backdrop, const QImage& picture);
+    // One made ahead: kept if it is what the next paint needs.
+    void adoptBackdrop(Backdrop backdrop);
+    // The backdrop kept for repaints, if any.
+    const std::optional<Backdrop>& backdrop() const { return backdrop_; }
 
     // The form was unloaded: forget it before the window goes away.
     void detach() { form_ = nullptr; }
@@ -85,6 +127,13 @@ class FormWindow : public QWidget {
     static constexpr int kFrameWidth = 2;
     static constexpr qreal kFrameRadius = 7;
     static QRect framed(const QRect& box);
+    // The backmost picture shown at the form's corner: its background; -1 if none.
+    int backgroundWidget() const;
+    // Whether that background is opaque and covers all of the form.
+    bool backgroundCoversForm();
+    // Draws the background widget from its backdrop where one was made
+    // ahead for this very size; false where it is drawn as any picture.
+    bool paintBackdrop(QPainter& p, int index);
 
     Forms& forms_;
     const Form* form_;
@@ -97,6 +146,7 @@ class FormWindow : public QWidget {
     QPointF offset_; // of the form inside the window
     std::optional<QRect> windowedGeometry_;
     std::optional<QColor> border_;
+    std::optional<Backdrop> backdrop_;
     std::function<void()> toggle_;
     // Buttons whose press reached the engine: their moves and release follow
     // them there wherever the pointer goes, as the engine's capture expects.

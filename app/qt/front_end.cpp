@@ -4,6 +4,15 @@
 #include "form_window.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace tallowby {
 
@@ -13,6 +22,8 @@ FrontEnd::FrontEnd(Forms& forms) : forms_(forms), keyboard_(forms) {
 }
 
 FrontEnd::~FrontEnd() {
+    // Nothing of ours outlives us, on any thread.
+    if (warming_.valid()) warming_.wait();
     forms_.removeObserver(this);
     for (auto& [id, entry] : windows_)
         delete entry.window;
@@ -25,15 +36,93 @@ FormWindow* FrontEnd::window(const std::string& form) const {
 }
 
 void FrontEnd::formLoaded(const Form& form) {
+    // What was got ready for it is taken in first; mostly long done by now.
+    collectWarmUp();
     auto* w = new FormWindow(forms_, form, pictures_, keyboard_);
     w->setFullScreenToggle([this] { toggleFullScreen(); });
     if (fullScreen_) w->setFullScreen(true, false);
+    if (form.name() == coming_) {
+        if (comingBackdrop_) w->adoptBackdrop(std::move(*comingBackdrop_));
+        comingBackdrop_.reset();
+        coming_.clear();
+    }
     windows_[form.id()].window = w;
+}
+
+void FrontEnd::formComing(const FormDef& def) {
+    // Windowed, a Show is quick enough as it is, and nothing is held longer.
+    if (!fullScreen_ || forms_.isLoaded(def.name)) return;
+    collectWarmUp(); // one at a time
+    // Where the window will stand: a new window starts on the screen at the
+    // origin, and goes full screen there.
+    const QSize formSize(def.width / 15, def.height / 15);
+    QScreen* screen = QGuiApplication::screenAt(QPoint(formSize.width() / 2, formSize.height() / 2));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const FormWindow::Fit fit = FormWindow::fit(formSize, screen->geometry().size());
+    const qreal ratio = screen->devicePixelRatio();
+    const bool sharp = fit.scale * ratio > 1.0;
+
+    std::vector<std::string> decode;
+    for (const WidgetDef& w : def.widgets)
+        if (w.kind == WidgetKind::Picture && !pictures_.ready(w.picture, sharp) &&
+            std::find(decode.begin(), decode.end(), w.picture) == decode.end())
+            decode.push_back(w.picture);
+    const int background = FormWindow::backgroundIndex(def);
+    std::string backgroundAsset;
+    QRect backgroundBox;
+    bool stretch = false;
+    QImage backgroundImage; // when it is decoded already; shares its pixels
+    if (background >= 0) {
+        const WidgetDef& w = def.widgets[background];
+        backgroundAsset = w.picture;
+        backgroundBox = FormWindow::pixels(Rect{w.left, w.top, w.width, w.height});
+        stretch = w.stretch;
+        if (pictures_.ready(w.picture, sharp))
+            backgroundImage = pictures_.pixmap(w.picture, fit.scale * ratio).toImage();
+    }
+    coming_ = def.name;
+    warming_ = std::async(std::launch::async, [=, this, name = def.name]() mutable {
+#ifdef __linux__
+        // The slide's ticks come first: this thread only has what they leave.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+        WarmUp made{name, sharp, {}, std::nullopt};
+        for (const std::string& asset : decode) {
+            QImage image = PictureCache::decode(asset, sharp);
+            if (asset == backgroundAsset) backgroundImage = image;
+            made.pictures.emplace_back(asset, std::move(image));
+        }
+        if (!backgroundAsset.empty()) {
+            made.backdrop = FormWindow::backdropFor(backgroundAsset, backgroundBox, stretch, backgroundImage,
+                                                    formSize, fit, ratio);
+            if (made.backdrop) FormWindow::scaleBackdrop(*made.backdrop, backgroundImage);
+        }
+        // Taken in on the window's thread, once it has time.
+        QMetaObject::invokeMethod(
+            &context_, [this] { collectWarmUp(); }, Qt::QueuedConnection);
+        return made;
+    });
+}
+
+void FrontEnd::collectWarmUp() {
+    if (!warming_.valid()) return;
+    WarmUp made = warming_.get();
+    for (auto& [asset, image] : made.pictures)
+        pictures_.adopt(asset, made.sharp, std::move(image));
+    // Still to come, and still full screen: kept for it.
+    if (made.window == coming_ && fullScreen_) comingBackdrop_ = std::move(made.backdrop);
 }
 
 void FrontEnd::setFullScreen(bool on) {
     if (on == fullScreen_) return;
     fullScreen_ = on;
+    if (!on) {
+        // Made for the screen's size: let go with it.
+        collectWarmUp();
+        comingBackdrop_.reset();
+        coming_.clear();
+    }
     for (auto& [id, entry] : windows_) {
         FormWindow* w = entry.window;
         if (!w) continue;
@@ -101,6 +190,10 @@ void FrontEnd::releaseUnusedPictures() {
     for (const std::string& name : forms_.loadedNames())
         for (const WidgetState& w : forms_.find(name)->widgets())
             if (w.def->kind == WidgetKind::Picture) shown.insert(w.def->picture);
+    // And those decoded for the window on its way.
+    if (const FormDef* def = coming_.empty() ? nullptr : forms_.definition(coming_))
+        for (const WidgetDef& w : def->widgets)
+            if (w.kind == WidgetKind::Picture) shown.insert(w.picture);
     pictures_.keepOnly(shown);
 }
 

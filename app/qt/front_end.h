@@ -4,12 +4,16 @@
 
 #include "app/forms/forms.h"
 #include "app/forms/keyboard.h"
+#include "form_window.h"
 #include "picture_cache.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <future>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace tallowby {
 
@@ -33,6 +37,12 @@ class FrontEnd : public FormsObserver, public KeyboardObserver {
     void toggleFullScreen() { setFullScreen(!fullScreen_); }
     bool fullScreen() const { return fullScreen_; }
 
+    // Full screen, a window that will be shown soon has its pictures
+    // decoded and its background scaled on another thread meanwhile.
+    void formComing(const FormDef& def) override;
+    // Whether that work is still going on (for tests and benchmarks).
+    bool warmingUp() const { return warming_.valid(); }
+
     void formLoaded(const Form& form) override;
     void formShown(const Form& form) override;
     void formUnloaded(const Form& form) override;
@@ -44,6 +54,20 @@ class FrontEnd : public FormsObserver, public KeyboardObserver {
   private:
     // Lets go of the pictures that no loaded window shows.
     void releaseUnusedPictures();
+    // Takes in what the other thread made, waiting for it if need be.
+    void collectWarmUp();
+
+    struct WarmUp {
+        std::string window;
+        bool sharp = false;
+        std::vector<std::pair<std::string, QImage>> pictures;
+        std::optional<FormWindow::Backdrop> backdrop;
+    };
+    std::future<WarmUp> warming_;
+    // The window being got ready, its pictures kept until it loads, and its
+    // backdrop until then too.
+    std::string coming_;
+    std::optional<FormWindow::Backdrop> comingBackdrop_;
 
     Forms& forms_;
     PictureCache pictures_;

@@ -12,6 +12,12 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// The windows a handler said will be shown soon.
+struct Coming : FormsObserver {
+    Names windows;
+    void formComing(const FormDef& def) override { windows.push_back(def.name); }
+};
+
 struct Menu : ::testing::Test {
     Harness h;
     Form& menu() { return h.form("main"); }
@@ -50,9 +56,15 @@ TEST_F(Menu, EachBarChimesAndSlidesSeventyOneTicksIntoItsActivity) {
         {"Image7", "NumberPicking", "Picking Numbers!"},
     };
     for (const auto& c : cases) {
+        Coming coming; // outlives the harness that tells it
         Harness h;
+        h.app.addObserver(&coming);
         h.click("main", c.bar);
         EXPECT_EQ(h.cues(), Names{"Chime.wav"}) << "only the chime before the window opens";
+        // Told at the click, so the front end has the slide to get it ready;
+        // nothing is loaded before its time.
+        EXPECT_EQ(coming.windows, Names{c.window});
+        EXPECT_FALSE(h.loaded(c.window));
         EXPECT_EQ(h.platform.sounds.front(), "/opt/tallowby/Chime.wav") << "beside the program";
         Picture bar = h.form("main").picture(c.bar);
         for (int k = 1; k <= 70; ++k) {
@@ -68,6 +80,7 @@ TEST_F(Menu, EachBarChimesAndSlidesSeventyOneTicksIntoItsActivity) {
         EXPECT_EQ(h.clock.runningCount(), 0) << c.bar << ": the bar's timer is off";
         h.advance(5000);
         EXPECT_EQ(bar.left(), 1800) << "nothing more moves";
+        EXPECT_EQ(coming.windows, Names{c.window}) << "told once";
     }
 }
 

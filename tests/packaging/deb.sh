@@ -40,13 +40,14 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate-tree --no-net "$root"
 
 # Every phrase of the table beside the program, and the program's folder
-# under 10 MB.
+# under 10 MB: 10240 kB, the target bench/measure.sh and docs/performance.md
+# state.
 phrases=$(grep -c '^[a-z0-9-]*\.wav'$'\t' "$source/assets/catalogue/phrases.tsv")
 [ "$(find "$root/usr/lib/tallowby/voice" -name '*.wav' | wc -l)" = "$phrases" ] ||
     fail "the package does not hold the table's $phrases phrases"
 size=$(du -sb "$root/usr/lib/tallowby" | cut -f1)
 echo "program, cues and phrases: $size bytes"
-[ "$size" -lt 10000000 ] || fail "the program's folder is $size bytes, over 10 MB"
+[ "$size" -le $((10240 * 1024)) ] || fail "the program's folder is $size bytes, over 10 MB (10240 kB)"
 
 # The game reads its cues only once it has an audio output to play them on.
 export TALLOWBY_OPENED=$work/opened.log TALLOWBY_ROOT=$root

@@ -17,9 +17,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QScreen>
 #include <QTemporaryFile>
-#include <QPointingDevice>
 #include <QTest>
 
 #include <memory>
@@ -29,9 +29,8 @@ namespace tallowby {
 namespace {
 
 // The screens the cases go full screen on, in logical pixels.
-constexpr QSize kScreens[] = {{800, 600}, {100, 50},  {200, 100},   {300, 100},  {300, 150}, {150, 75},
-                              {400, 200}, {400, 300}, {500, 250},   {1000, 400}, {1024, 768},
-                              {1920, 1080}};
+constexpr QSize kScreens[] = {{800, 600}, {100, 50},  {200, 100}, {300, 100},  {300, 150},  {150, 75},
+                              {400, 200}, {400, 300}, {500, 250}, {1000, 400}, {1024, 768}, {1920, 1080}};
 
 QPixmap solid(int w, int h, QColor colour) {
     QPixmap pm(w, h);
@@ -54,7 +53,7 @@ class FullScreenTest : public QObject {
     FormDef board() {
         FormDef f = window("board", "Board", 3000, 1500); // 200 x 100 pixels
         f.widgets = {
-            picture("token", 150, 150, 300, 300, "test.red"), // 20 x 20 px at (10, 10)
+            picture("token", 150, 150, 300, 300, "test.red"),  // 20 x 20 px at (10, 10)
             picture("bar", 0, 1200, 4800, 480, "main.Image3"), // a real picture, sharp variant and all
             picture("ground", 0, 0, 3000, 1500, "test.blue"),
         };
@@ -93,6 +92,28 @@ class FullScreenTest : public QObject {
         send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     }
 
+    // A window shown after a bar's slide, with real pictures: a background
+    // wider and taller than the form, and a bar on it.
+    void defineComing() {
+        FormDef coming = window("coming", "Coming", 8850, 7995); // 590 x 533 pixels
+        coming.widgets = {
+            picture("bar", 0, 1200, 4800, 480, "main.Image3"),
+            picture("ground", 0, 0, 8865, 8010, "Sequence.Image1"),
+        };
+        forms->define(coming);
+    }
+    // Told that it comes, with the other thread's work taken in.
+    void announce(const std::string& name) {
+        forms->comingSoon(name);
+        QVERIFY(!forms->isLoaded(name));
+        QTRY_VERIFY(!frontEnd->warmingUp());
+    }
+    FormWindow* showAndPaint(const std::string& name) {
+        forms->show(name);
+        FormWindow* w = frontEnd->window(name);
+        QApplication::processEvents();
+        return w;
+    }
   private slots:
     void initTestCase() { finger = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen); }
     // The test owns the device it made.
@@ -157,11 +178,14 @@ class FullScreenTest : public QObject {
         QTest::addColumn<QPoint>("pixel");
         QTest::addColumn<QPoint>("twips");
         QTest::newRow("half") << QSize(100, 50) << 0.5 << QPoint(10, 10) << QPoint(300, 300);
-        QTest::newRow("one, border left and right") << QSize(300, 100) << 1.0 << QPoint(60, 10) << QPoint(150, 150);
+        QTest::newRow("one, border left and right")
+            << QSize(300, 100) << 1.0 << QPoint(60, 10) << QPoint(150, 150);
         QTest::newRow("two") << QSize(400, 200) << 2.0 << QPoint(40, 40) << QPoint(300, 300);
-        QTest::newRow("two, border above and below") << QSize(400, 300) << 2.0 << QPoint(40, 90) << QPoint(300, 300);
+        QTest::newRow("two, border above and below")
+            << QSize(400, 300) << 2.0 << QPoint(40, 90) << QPoint(300, 300);
         QTest::newRow("two and a half") << QSize(500, 250) << 2.5 << QPoint(50, 50) << QPoint(300, 300);
-        QTest::newRow("four, border left and right") << QSize(1000, 400) << 4.0 << QPoint(160, 60) << QPoint(225, 225);
+        QTest::newRow("four, border left and right")
+            << QSize(1000, 400) << 4.0 << QPoint(160, 60) << QPoint(225, 225);
         QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 9.6 << QPoint(144, 204) << QPoint(225, 225);
     }
     void aPointerPositionMeansTheSameTwipsAtEveryScale() {
@@ -214,7 +238,9 @@ class FullScreenTest : public QObject {
         QCOMPARE(window->child(0)->rect(), QRect(w->mapToGlobal(QPoint(20, 70)), QSize(40, 40)));
         QTest::keyClick(w, Qt::Key_Tab);
         const QImage shot = w->grab().toImage();
-        auto at = [&](int x, int y) { return shot.pixelColor((QPointF(x, y) * shot.devicePixelRatio()).toPoint()); };
+        auto at = [&](int x, int y) {
+            return shot.pixelColor((QPointF(x, y) * shot.devicePixelRatio()).toPoint());
+        };
         QCOMPARE(at(13, 90), QColor(20, 24, 82)); // the dark band, 4 pixels wide
         QCOMPARE(at(17, 90), QColor(Qt::white));  // then the light one
         QCOMPARE(at(21, 90), QColor(Qt::red));    // and the token as it was
@@ -266,6 +292,89 @@ class FullScreenTest : public QObject {
         QCOMPARE(shot.copy(0, 160, 400, 40), sharp.copy(0, 0, 400, 40));
     }
 
+    // Full screen, the window a slide ends in has its pictures decoded and
+    // its background scaled while the bar slides; its Show paints those very
+    // pictures, decoding nothing again, and looks as it would without them.
+    void aComingWindowIsPaintedFromWhatWasMadeReadyForIt() {
+        defineComing();
+        FormWindow* board = fullScreen(*frontEnd, "board", QSize(800, 600));
+        QCOMPARE(board->screen()->geometry().topLeft(), QPoint(0, 0)); // where new windows open
+        PictureCache& pictures = frontEnd->pictures();
+        QVERIFY(!pictures.holds("Sequence.Image1"));
+        announce("coming");
+        QVERIFY(pictures.holds("main.Image3", true));
+        QVERIFY(pictures.holds("Sequence.Image1", true));
+        QVERIFY(!pictures.holds("Sequence.Image1", false));
+        const qint64 bar = pictures.pixmap("main.Image3", 2).cacheKey();
+        const qint64 ground = pictures.pixmap("Sequence.Image1", 2).cacheKey();
+
+        FormWindow* w = showAndPaint("coming");
+        QVERIFY(w->backdrop());
+        const QImage made = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(w->backdrop()); // made for this very size: kept for repaints
+        QCOMPARE(pictures.pixmap("main.Image3", 2).cacheKey(), bar);
+        QCOMPARE(pictures.pixmap("Sequence.Image1", 2).cacheKey(), ground);
+        QCOMPARE(w->backdrop()->target, w->contentRect());
+
+        // The same window shown with nothing made ahead: scaled as it paints.
+        forms->unload("coming");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FormWindow* cold = showAndPaint("coming");
+        QVERIFY(!cold->backdrop());
+        const QImage painted = cold->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(made, painted); // the very same pixels
+    }
+
+    // It holds a whole screen of pixels: let go with full screen, whether
+    // its window is shown already or still to come; windowed, nothing is
+    // made ahead at all.
+    void whatWasMadeReadyIsLetGoWithFullScreen() {
+        defineComing();
+        fullScreen(*frontEnd, "board", QSize(800, 600));
+        announce("coming");
+        FormWindow* w = showAndPaint("coming");
+        QVERIFY(w->backdrop());
+        QTest::keyClick(w, Qt::Key_F11);
+        QVERIFY(!w->backdrop());
+        QTest::keyClick(w, Qt::Key_F11);
+        w->grab();
+        QVERIFY(!w->backdrop()); // none is made while painting
+
+        forms->unload("coming");
+        announce("coming");
+        frontEnd->setFullScreen(false);
+        frontEnd->setFullScreen(true);
+        QVERIFY(!showAndPaint("coming")->backdrop());
+
+        forms->unload("coming");
+        frontEnd->setFullScreen(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        frontEnd->pictures().keepOnly({});
+        announce("coming");
+        QVERIFY(!frontEnd->pictures().holds("Sequence.Image1"));
+        QVERIFY(!showAndPaint("coming")->backdrop());
+    }
+
+    // Pictures decoded for a window on its way stay when another window
+    // unloads meanwhile, and go once neither shows them.
+    void picturesMadeReadyStayWhileTheirWindowIsComing() {
+        defineComing();
+        forms->define(window("other", "Other", 1500, 900));
+        forms->show("other");
+        fullScreen(*frontEnd, "board", QSize(800, 600));
+        announce("coming");
+        forms->unload("other");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QVERIFY(frontEnd->pictures().holds("Sequence.Image1", true));
+        showAndPaint("coming");
+        forms->unload("coming");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QVERIFY(!frontEnd->pictures().holds("Sequence.Image1"));
+    }
+
     void aTapClicksOnceWindowedAndFullScreen_data() {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QPoint>("pixel");
@@ -279,7 +388,8 @@ class FullScreenTest : public QObject {
         QTest::touchEvent(w, finger).press(0, pixel);
         QTest::touchEvent(w, finger).release(0, pixel);
         // It arrives, presses and lifts: each once, with no mouse made up of it.
-        const std::vector<std::string> expected = {"move 0 150,150", "down 1 150,150", "up 1 150,150", "click"};
+        const std::vector<std::string> expected = {"move 0 150,150", "down 1 150,150", "up 1 150,150",
+                                                   "click"};
         QCOMPARE(log, expected);
     }
 
@@ -291,8 +401,8 @@ class FullScreenTest : public QObject {
         QTest::touchEvent(w, finger).stationary(0).release(1, {22, 22});
         QTest::touchEvent(w, finger).move(0, {16, 16});
         QTest::touchEvent(w, finger).release(0, {16, 16});
-        const std::vector<std::string> expected = {"move 0 75,75", "down 1 75,75", "move 1 90,90", "up 1 90,90",
-                                                   "click"};
+        const std::vector<std::string> expected = {"move 0 75,75", "down 1 75,75", "move 1 90,90",
+                                                   "up 1 90,90", "click"};
         QCOMPARE(log, expected);
     }
 
@@ -328,7 +438,8 @@ class FullScreenTest : public QObject {
         FrontEnd screens(game);
         game.start("main");
         game.show("MissingNum");
-        FormWindow* w = screen.isEmpty() ? screens.window("MissingNum") : fullScreen(screens, "MissingNum", screen);
+        FormWindow* w =
+            screen.isEmpty() ? screens.window("MissingNum") : fullScreen(screens, "MissingNum", screen);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const Form& board = *game.find("MissingNum");
         const int one = board.indexOf("oneimg");
@@ -353,14 +464,20 @@ class FullScreenTest : public QObject {
 int main(int argc, char* argv[]) {
     // Every screen the cases need, side by side, in device pixels: the run
     // on a sharp screen has QT_SCALE_FACTOR=2 set.
-    const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+    const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                              ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                              : 1.0;
     QJsonArray screens;
     int x = 0;
     for (QSize size : tallowby::kScreens) {
         const int w = static_cast<int>(size.width() * factor), h = static_cast<int>(size.height() * factor);
         screens.append(QJsonObject{{"name", QString("screen%1").arg(screens.size())},
-                                   {"x", x}, {"y", 0}, {"width", w}, {"height", h},
-                                   {"logicalDpi", 96}, {"logicalBaseDpi", 96}});
+                                   {"x", x},
+                                   {"y", 0},
+                                   {"width", w},
+                                   {"height", h},
+                                   {"logicalDpi", 96},
+                                   {"logicalBaseDpi", 96}});
         x += w;
     }
     QTemporaryFile config;
