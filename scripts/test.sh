@@ -15,6 +15,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/web.sh" --build
 
 cd "$top"
+# One style, kept by the machine: every C++ file as clang-format 14 writes it.
+./scripts/format.sh --check
 ctest --preset dev
 
 echo "== the core as WebAssembly, under node =="
