@@ -29,8 +29,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -80,7 +83,10 @@ class Screen {
         XSetErrorHandler(ignoreErrors);
         netWmName_ = XInternAtom(display_, "_NET_WM_NAME", False);
     }
-    ~Screen() { XCloseDisplay(display_); }
+    ~Screen() {
+        dropShared();
+        XCloseDisplay(display_);
+    }
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
@@ -110,13 +116,69 @@ class Screen {
         }
     }
 
-    // The window's picture, or part of it; empty when it is gone.
+    // The window's picture, or part of it; empty when it is gone. A whole
+    // window comes through shared memory where the server offers it: a
+    // full-screen window of 3840 x 2160 is 33 MB, which XGetImage sends down
+    // the socket in 70 to 80 ms, longer than the change it should see.
     Image grab(Window w, int y = 0, int rows = 0) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(display_, w, &a) || a.map_state != IsViewable) return nullptr;
+        if (rows == 0 && y == 0)
+            if (Image whole = grabShared(w, a)) return whole;
         return Image(XGetImage(display_, w, 0, y, a.width, rows > 0 ? rows : a.height, AllPlanes, ZPixmap));
     }
 
+  private:
+    Image grabShared(Window w, const XWindowAttributes& a) {
+        if (!XShmQueryExtension(display_)) return nullptr;
+        if (!shared_ || shared_->width != a.width || shared_->height != a.height || sharedDepth_ != a.depth) {
+            dropShared();
+            shared_ =
+                XShmCreateImage(display_, a.visual, static_cast<unsigned>(a.depth), ZPixmap, nullptr,
+                                &segment_, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height));
+            if (!shared_) return nullptr;
+            sharedDepth_ = a.depth;
+            segment_.shmid =
+                shmget(IPC_PRIVATE, static_cast<size_t>(shared_->bytes_per_line) * shared_->height,
+                       IPC_CREAT | 0600);
+            segment_.shmaddr = shared_->data = segment_.shmid < 0
+                                                   ? reinterpret_cast<char*>(-1)
+                                                   : static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+            segment_.readOnly = False;
+            if (segment_.shmaddr == reinterpret_cast<char*>(-1) || !XShmAttach(display_, &segment_)) {
+                dropShared();
+                return nullptr;
+            }
+            XSync(display_, False);
+            shmctl(segment_.shmid, IPC_RMID, nullptr); // gone with the last of us to let go
+        }
+        if (!XShmGetImage(display_, w, shared_, 0, 0, AllPlanes)) return nullptr;
+        const size_t size = static_cast<size_t>(shared_->bytes_per_line) * shared_->height;
+        char* copy = static_cast<char*>(std::malloc(size));
+        std::memcpy(copy, shared_->data, size);
+        return Image(XCreateImage(display_, a.visual, static_cast<unsigned>(a.depth), ZPixmap, 0, copy,
+                                  static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                                  shared_->bitmap_pad, shared_->bytes_per_line));
+    }
+
+    void dropShared() {
+        if (!shared_) return;
+        if (segment_.shmaddr && segment_.shmaddr != reinterpret_cast<char*>(-1)) {
+            XShmDetach(display_, &segment_);
+            XSync(display_, False);
+            shmdt(segment_.shmaddr);
+        }
+        shared_->data = nullptr; // not ours to free
+        XDestroyImage(shared_);
+        shared_ = nullptr;
+        segment_ = {};
+    }
+
+    XImage* shared_ = nullptr;
+    XShmSegmentInfo segment_{};
+    int sharedDepth_ = 0;
+
+  public:
     // A left click at a pixel of the window, as a mouse would make it.
     void click(Window w, int x, int y) {
         int rootX = 0, rootY = 0;
