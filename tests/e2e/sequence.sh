@@ -64,9 +64,14 @@ at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 
 asked=()
 for k in 1 2 3 4 5; do
-    grab "question$k"
+    # A loaded machine may paint the window a little after it appears.
+    for _ in $(seq 1 30); do
+        grab "question$k"
+        offered=$(choices "question$k")
+        [[ " $offered " == *" 0 "* ]] || break
+        sleep 0.1
+    done
     [ "$(banner "question$k")" = none ] || e2e_fail "question $k: a banner before any click"
-    offered=$(choices "question$k")
     answer=$(right_answer "$offered")
     for seen in "${asked[@]}"; do
         [ "$seen" != "$offered" ] || e2e_fail "question $k: $offered asked again"
