@@ -5,7 +5,11 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Multimedia)
 
 add_library(tallowby_qt STATIC
     app/qt/accessibility.cpp
+    app/qt/backdrop.cpp
+    app/qt/form_painter.cpp
     app/qt/form_window.cpp
+    app/qt/input_adapter.cpp
+    app/qt/viewport.cpp
     app/qt/front_end.cpp
     app/qt/picture_cache.cpp
     app/qt/qt_platform.cpp

@@ -94,6 +94,17 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 
 } // namespace
 
+void announceFocus(FormWindow* window, int widget) {
+    if (!QAccessible::isActive()) return;
+    auto* me = static_cast<FormWindowAccessible*>(QAccessible::queryAccessibleInterface(window));
+    const std::vector<int> exposed = me ? me->exposed() : std::vector<int>{};
+    const auto at = std::find(exposed.begin(), exposed.end(), widget);
+    if (at == exposed.end()) return;
+    QAccessibleEvent focus(window, QAccessible::Focus);
+    focus.setChild(static_cast<int>(at - exposed.begin()));
+    QAccessible::updateAccessibility(&focus);
+}
+
 void installAccessibility() {
     static bool installed = false;
     if (installed) return;

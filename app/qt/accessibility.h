@@ -21,6 +21,10 @@ void installAccessibility();
 // later in the run.
 void onScreenReader(std::function<void()> started);
 
+// The keyboard focus moved to a widget (table index) of the window: tells a
+// screen reader, if one is running and the widget is exposed to it.
+void announceFocus(FormWindow* window, int widget);
+
 class FormWindowAccessible : public QAccessibleWidget {
   public:
     explicit FormWindowAccessible(FormWindow* window);

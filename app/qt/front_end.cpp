@@ -59,7 +59,7 @@ void FrontEnd::formComing(const FormDef& def) {
     QScreen* screen = QGuiApplication::screenAt(QPoint(formSize.width() / 2, formSize.height() / 2));
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const FormWindow::Fit fit = FormWindow::fit(formSize, screen->geometry().size());
+    const Fit fit = Viewport::fit(formSize, screen->geometry().size());
     const qreal ratio = screen->devicePixelRatio();
     const bool sharp = fit.scale * ratio > 1.0;
 
@@ -68,7 +68,7 @@ void FrontEnd::formComing(const FormDef& def) {
         if (w.kind == WidgetKind::Picture && !pictures_.ready(w.picture, sharp) &&
             std::find(decode.begin(), decode.end(), w.picture) == decode.end())
             decode.push_back(w.picture);
-    const int background = FormWindow::backgroundIndex(def);
+    const int background = backgroundIndex(def);
     std::string backgroundAsset;
     QRect backgroundBox;
     bool stretch = false;
@@ -76,7 +76,7 @@ void FrontEnd::formComing(const FormDef& def) {
     if (background >= 0) {
         const WidgetDef& w = def.widgets[background];
         backgroundAsset = w.picture;
-        backgroundBox = FormWindow::pixels(Rect{w.left, w.top, w.width, w.height});
+        backgroundBox = Viewport::pixels(Rect{w.left, w.top, w.width, w.height});
         stretch = w.stretch;
         if (pictures_.ready(w.picture, sharp))
             backgroundImage = pictures_.pixmap(w.picture, fit.scale * ratio).toImage();
@@ -94,9 +94,9 @@ void FrontEnd::formComing(const FormDef& def) {
             made.pictures.emplace_back(asset, std::move(image));
         }
         if (!backgroundAsset.empty()) {
-            made.backdrop = FormWindow::backdropFor(backgroundAsset, backgroundBox, stretch, backgroundImage,
-                                                    formSize, fit, ratio);
-            if (made.backdrop) FormWindow::scaleBackdrop(*made.backdrop, backgroundImage);
+            made.backdrop =
+                backdropFor(backgroundAsset, backgroundBox, stretch, backgroundImage, formSize, fit, ratio);
+            if (made.backdrop) scaleBackdrop(*made.backdrop, backgroundImage);
         }
         // Taken in on the window's thread, once it has time.
         QMetaObject::invokeMethod(

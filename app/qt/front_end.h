@@ -61,13 +61,13 @@ class FrontEnd : public FormsObserver, public KeyboardObserver {
         std::string window;
         bool sharp = false;
         std::vector<std::pair<std::string, QImage>> pictures;
-        std::optional<FormWindow::Backdrop> backdrop;
+        std::optional<Backdrop> backdrop;
     };
     std::future<WarmUp> warming_;
     // The window being got ready, its pictures kept until it loads, and its
     // backdrop until then too.
     std::string coming_;
-    std::optional<FormWindow::Backdrop> comingBackdrop_;
+    std::optional<Backdrop> comingBackdrop_;
 
     Forms& forms_;
     PictureCache pictures_;

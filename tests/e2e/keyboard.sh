@@ -13,13 +13,8 @@ keys() { # window, keys...
     xdotool key --delay 60 "$@"
     sleep 0.25
 }
-# Colour of one pixel of a window, as "R G B".
-pixel() { # window, x and y in pixels
-    import -window "$1" png:- | convert png:- -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] \
-%[fx:int(255*p{$2,$3}.b)]" info:
-}
 ring_at() { # window, x and y in pixels of the ring's dark band
-    [ "$(pixel "$1" "$2" "$3")" = "20 24 82" ] || e2e_fail "no focus ring at $2,$3 ($4)"
+    [ "$(e2e_pixel "$1" "$2" "$3")" = "20 24 82" ] || e2e_fail "no focus ring at $2,$3 ($4)"
 }
 
 e2e_start

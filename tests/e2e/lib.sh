@@ -80,6 +80,26 @@ e2e_expect_opened() {
 
 e2e_shot() { import -window root "$E2E_SHOTS/$1.png"; }
 
+# The rendered pictures, to compare what a window shows with, pixel for pixel.
+# shellcheck disable=SC2034 # read by the scripts that source this
+E2E_PICTURES=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/pictures" && pwd)
+
+e2e_grab() { import -window "$1" "$E2E_SHOTS/$2.png"; } # window, name of the grab
+
+# Crop of a grab, in pixels: name, grab, width, height, left, top.
+e2e_crop() { convert "$E2E_SHOTS/$2.png" -crop "$3x$4+$5+$6" +repage "$E2E_SHOTS/$1.png"; }
+
+e2e_differs() { # pixels that differ between two images
+    compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+e2e_same() { [ "$(e2e_differs "$1" "$2")" = 0 ]; }
+
+# Colour of one pixel of a window, as "R G B".
+e2e_pixel() { # window, x and y in pixels
+    import -window "$1" png:- | convert png:- -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] \
+%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
 # The program must end by itself with this status.
 e2e_expect_exit() {
     local status

@@ -12,11 +12,6 @@ e2e_shot matching-question
 places=(2025 3105 4185 5265 6345)
 row_y=4612
 
-# Colour of one pixel of a window, as "R G B".
-pixel() { # window, x and y in twips
-    import -window "$1" png:- | convert png:- -format "%[fx:int(255*p{$(px "$2"),$(px "$3")}.r)] \
-%[fx:int(255*p{$(px "$2"),$(px "$3")}.g)] %[fx:int(255*p{$(px "$2"),$(px "$3")}.b)]" info:
-}
 greenish() { read -r r g b <<<"$1"; [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ]; }
 bluish() { read -r r g b <<<"$1"; [ "$b" -gt "$r" ] && [ "$b" -gt "$g" ]; }
 
@@ -37,7 +32,7 @@ level=$(e2e_window '^Level End$')
 [ "$(e2e_size "$level")" = "482 168" ] || e2e_fail "level-end size $(e2e_size "$level")"
 sleep 0.3
 e2e_shot matching-level-end-1
-greenish "$(pixel "$level" 1515 2092)" || e2e_fail "no green Next Level at the bottom left"
+greenish "$(e2e_pixel "$level" "$(px 1515)" "$(px 2092)")" || e2e_fail "no green Next Level at the bottom left"
 
 e2e_click "$level" 1515 2092 # Next Level
 e2e_wait_gone '^Level End$'
@@ -48,7 +43,7 @@ play_round round2
 level=$(e2e_window '^Level End$')
 sleep 0.3
 e2e_shot matching-level-end-2
-bluish "$(pixel "$level" 1515 2092)" || e2e_fail "Next Level still offered after round 2"
+bluish "$(e2e_pixel "$level" "$(px 1515)" "$(px 2092)")" || e2e_fail "Next Level still offered after round 2"
 
 e2e_click "$level" 1515 532 # Back To Menu, now at the top left
 e2e_wait_gone '^Level End$'

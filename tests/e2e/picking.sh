@@ -9,18 +9,11 @@ tree=$(e2e_window '^Picking Numbers!$')
 [ "$(e2e_size "$tree")" = "588 610" ] || e2e_fail "tree size $(e2e_size "$tree")"
 sleep 0.3
 
-pictures=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/pictures" && pwd)
-grab() { import -window "$tree" "$E2E_SHOTS/$1.png"; }
-# Crop of a grab, in pixels: name, grab, width, height, left, top.
-crop() { convert "$E2E_SHOTS/$2.png" -crop "$3x$4+$5+$6" +repage "$E2E_SHOTS/$1.png"; }
-differs() { # pixels that differ between two images
-    compare -metric AE "$1" "$2" null: 2>&1 || true
-}
 # The same region of two grabs: name, grab, grab, width, height, left, top.
 same_region() {
-    crop "$1-a" "$2" "$4" "$5" "$6" "$7"
-    crop "$1-b" "$3" "$4" "$5" "$6" "$7"
-    [ "$(differs "$E2E_SHOTS/$1-a.png" "$E2E_SHOTS/$1-b.png")" = 0 ]
+    e2e_crop "$1-a" "$2" "$4" "$5" "$6" "$7"
+    e2e_crop "$1-b" "$3" "$4" "$5" "$6" "$7"
+    [ "$(e2e_differs "$E2E_SHOTS/$1-a.png" "$E2E_SHOTS/$1-b.png")" = 0 ]
 }
 
 # The numeral on the trunk, found pixel for pixel among the ten tiles.
@@ -28,9 +21,9 @@ tiles=(NumberPicking.small1 nummatch.twoa nummatch.threea nummatch.foura nummatc
     nummatch.sevena nummatch.eighta nummatch.ninea NumberPicking.small10)
 trunk_number() { # grab
     local n
-    crop trunk "$1" 46 39 253 296
+    e2e_crop trunk "$1" 46 39 253 296
     for n in $(seq 1 10); do
-        if [ "$(differs "$E2E_SHOTS/trunk.png" "$pictures/${tiles[$((n - 1))]}.bmp")" = 0 ]; then
+        if [ "$(e2e_differs "$E2E_SHOTS/trunk.png" "$E2E_PICTURES/${tiles[$((n - 1))]}.bmp")" = 0 ]; then
             echo "$n"
             return
         fi
@@ -59,12 +52,12 @@ read_number() { # crop, pixel size
     echo "$best"
 }
 
-grab fresh
+e2e_grab "$tree" fresh
 e2e_shot picking-fresh
 number=$(trunk_number fresh)
 echo "trunk number $number"
 # The instruction's last word stands on its one line, dark on the sky.
-crop last-word fresh 30 17 532 40
+e2e_crop last-word fresh 30 17 532 40
 [ "$(convert "$E2E_SHOTS/last-word.png" -colorspace gray -threshold 50% -negate -format '%[fx:mean>0.05]' info:)" = 1 ] ||
     e2e_fail "the instruction is cut off before \"box.\""
 
@@ -76,7 +69,7 @@ for home in "${homes[@]}"; do
     x=$((left + 277)) y=$((top + 285))
     e2e_drag "$tree" "$x" "$y" $((x + 4000 - left)) $((y + 5700 - top))
 done
-grab three
+e2e_grab "$tree" three
 e2e_shot picking-three
 
 # Compartments 1 to 3 of the crate hold an apple now, 4 to 10 are empty.
@@ -99,10 +92,10 @@ done
 same_region panel fresh three 217 65 344 464 || e2e_fail "the panel shows before the check"
 
 e2e_click "$tree" 6817 6592 # Check My Answer
-grab checked
+e2e_grab "$tree" checked
 e2e_shot picking-checked
-crop count checked 33 17 352 480
-crop drawn checked 33 25 496 480
+e2e_crop count checked 33 17 352 480
+e2e_crop drawn checked 33 25 496 480
 same_region play-again fresh checked 170 39 368 544 && e2e_fail "no Play Again after the check"
 got=$(read_number "$E2E_SHOTS/count.png" 15)
 [ "$got" = 3 ] || e2e_fail "the panel counts '$got' apples, expected 3"
@@ -112,7 +105,7 @@ got=$(read_number "$E2E_SHOTS/drawn.png" 16)
 e2e_click "$tree" 6795 8452 # Play Again
 sleep 0.5
 tree=$(e2e_window '^Picking Numbers!$')
-grab again
+e2e_grab "$tree" again
 e2e_shot picking-again
 again=$(trunk_number again)
 echo "next trunk number $again"

@@ -10,25 +10,19 @@ game=$(e2e_window '^Complete The Sequence$')
 [ "$(e2e_size "$game")" = "590 533" ] || e2e_fail "window size $(e2e_size "$game")"
 sleep 0.3
 
-pictures=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/pictures" && pwd)
-grab() { import -window "$game" "$E2E_SHOTS/$1.png"; }
-# Crop of a grab, in pixels: name, grab, width, height, left, top.
-crop() { convert "$E2E_SHOTS/$2.png" -crop "$3x$4+$5+$6" +repage "$E2E_SHOTS/$1.png"; }
-same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
-
 # The choice row: Left of places 1 to 4 in twips, all at Top 4200.
 place_lefts=(840 2640 4560 6360)
 numeral_picture() { # numeral
-    if [ "$1" -le 5 ]; then echo "$pictures/nummatch.big$1.bmp"; else echo "$pictures/Sequence.big$1.bmp"; fi
+    if [ "$1" -le 5 ]; then echo "$E2E_PICTURES/nummatch.big$1.bmp"; else echo "$E2E_PICTURES/Sequence.big$1.bmp"; fi
 }
 # The numerals at places 1 to 4 of a grab, pixel for pixel: "7 4 6 5".
 choices() { # grab
     local place n found row=()
     for place in 0 1 2 3; do
-        crop tile "$1" 97 87 "$(px "${place_lefts[$place]}")" 280
+        e2e_crop tile "$1" 97 87 "$(px "${place_lefts[$place]}")" 280
         found=0
         for n in $(seq 1 10); do
-            same "$E2E_SHOTS/tile.png" "$(numeral_picture "$n")" && { found=$n; break; }
+            e2e_same "$E2E_SHOTS/tile.png" "$(numeral_picture "$n")" && { found=$n; break; }
         done
         row+=("$found")
     done
@@ -48,10 +42,10 @@ right_answer() { # choices
 }
 # Which banner a grab shows: correct, tryagain or none.
 banner() { # grab
-    crop banner "$1" 571 150 8 184
-    if same "$E2E_SHOTS/banner.png" "$pictures/Sequence.correctimg.bmp"; then
+    e2e_crop banner "$1" 571 150 8 184
+    if e2e_same "$E2E_SHOTS/banner.png" "$E2E_PICTURES/Sequence.correctimg.bmp"; then
         echo correct
-    elif same "$E2E_SHOTS/banner.png" "$pictures/Sequence.tryagainimg.bmp"; then
+    elif e2e_same "$E2E_SHOTS/banner.png" "$E2E_PICTURES/Sequence.tryagainimg.bmp"; then
         echo tryagain
     else
         echo none
@@ -66,7 +60,7 @@ asked=()
 for k in 1 2 3 4 5; do
     # A loaded machine may paint the window a little after it appears.
     for _ in $(seq 1 30); do
-        grab "question$k"
+        e2e_grab "$game" "question$k"
         offered=$(choices "question$k")
         [[ " $offered " == *" 0 "* ]] || break
         sleep 0.1
@@ -89,7 +83,7 @@ for k in 1 2 3 4 5; do
     for place in 0 1 2 3; do [ "${tiles[$place]}" = "$pick" ] && break; done
     clicked=$(date +%s.%N)
     e2e_click "$game" $((place_lefts[place] + 727)) 4852
-    grab "banner$k"
+    e2e_grab "$game" "banner$k"
     seen=$(banner "banner$k")
     [ "$seen" = "$expect" ] || e2e_fail "question $k ($offered), $pick clicked: banner $seen, expected $expect"
     [ "$k" -le 2 ] && e2e_shot "sequence-$expect"
@@ -100,7 +94,7 @@ for k in 1 2 3 4 5; do
     fi
     # The banner stays three seconds, then the next question is there without it.
     for _ in $(seq 1 40); do
-        grab wait
+        e2e_grab "$game" wait
         [ "$(banner wait)" = none ] && break
         sleep 0.2
     done

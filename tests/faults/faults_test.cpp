@@ -15,6 +15,7 @@
 #include "app/windows.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/harness/virtual_clock.h"
+#include "tests/qt/caught_output.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -159,42 +160,6 @@ void copyCues(const QString& to) {
     }
 }
 
-// The messages that the program's handler passes on, and QtTest's own handler.
-QStringList passedOn;
-QtMessageHandler testlibHandler = nullptr;
-void recordPassedOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    passedOn << message;
-    testlibHandler(type, context, message);
-}
-
-// Standard error of this process, caught into a file while alive.
-class CaughtStderr {
-  public:
-    CaughtStderr() : file_(QDir::tempPath() + "/tallowby-stderr-XXXXXX") {
-        file_.open();
-        std::fflush(stderr);
-        saved_ = dup(2);
-        dup2(file_.handle(), 2);
-    }
-    ~CaughtStderr() { restore(); }
-    QByteArray text() {
-        restore();
-        file_.seek(0);
-        return file_.readAll();
-    }
-
-  private:
-    void restore() {
-        if (saved_ < 0) return;
-        std::fflush(stderr);
-        dup2(saved_, 2);
-        close(saved_);
-        saved_ = -1;
-    }
-    QTemporaryFile file_;
-    int saved_ = -1;
-};
-
 } // namespace
 
 // Stands in for the system's browser as the toolkit's opener calls it.
@@ -216,9 +181,7 @@ class FaultsTest : public QObject {
 
   private slots:
     void initTestCase() {
-        // What the program's handler passes on is recorded, then printed as QtTest prints.
-        testlibHandler = qInstallMessageHandler(recordPassedOn);
-        quietenHandledConditions();
+        testing::recordWhatIsPassedOn();
         const bool serverExpected = qEnvironmentVariable("TALLOWBY_TEST_SOUND") == "server";
         qInfo("%s", serverExpected ? "beside a sound server" : "without a sound server");
         QCOMPARE(!QMediaDevices::audioOutputs().isEmpty(), serverExpected);
@@ -228,7 +191,7 @@ class FaultsTest : public QObject {
         unharmed = playEverythingFrom(goodCues.path());
         QCOMPARE(unharmed.back().substr(0, 7), std::string("ended 1"));
     }
-    void init() { passedOn.clear(); }
+    void init() { testing::passedOn.clear(); }
     void cleanup() {
         qputenv("PATH", savedPath);
         qputenv("BROWSER", savedBrowser);
@@ -259,10 +222,10 @@ class FaultsTest : public QObject {
         if (fault == "not a WAV") file.write("This is a note, not a sound.\n");
         file.close();
         QVERIFY(!isWholeWave(dir.path() + "/" + cue));
-        CaughtStderr err;
+        testing::CaughtOutput err({2});
         const std::vector<std::string> states = playEverythingFrom(dir.path());
         QCOMPARE(err.text(), QByteArray());
-        QCOMPARE(passedOn, QStringList());
+        QCOMPARE(testing::passedOn, QStringList());
         QCOMPARE(states, unharmed);
     }
 
@@ -273,7 +236,7 @@ class FaultsTest : public QObject {
         qWarning("No audio device detected");
         qWarning("QPixmap::scaled: Pixmap is a null pixmap");
         qCritical("No audio device detected");
-        QCOMPARE(passedOn,
+        QCOMPARE(testing::passedOn,
                  QStringList({"QPixmap::scaled: Pixmap is a null pixmap", "No audio device detected"}));
     }
 
@@ -289,11 +252,11 @@ class FaultsTest : public QObject {
         QTemporaryDir bin;
         qputenv("PATH", bin.path().toUtf8());
         qunsetenv("BROWSER");
-        CaughtStderr err;
+        testing::CaughtOutput err({2});
         QtPlatform real;
         real.openAddress("About", "sounds.tallowby.example");
         QCOMPARE(err.text(), QByteArray());
-        QCOMPARE(passedOn, QStringList());
+        QCOMPARE(testing::passedOn, QStringList());
 
         RecordingOpener opener;
         QDesktopServices::setUrlHandler("http", &opener, "open");
@@ -325,7 +288,7 @@ class FaultsTest : public QObject {
         }
         qputenv("PATH", bin.path().toUtf8());
         qunsetenv("BROWSER");
-        CaughtStderr err;
+        testing::CaughtOutput err({2});
         const std::vector<std::string> states = playEverythingFrom(goodCues.path());
         QCOMPARE(states, unharmed);
         if (!opener.isEmpty()) {
@@ -339,7 +302,7 @@ class FaultsTest : public QObject {
             }
         }
         QCOMPARE(err.text(), QByteArray());
-        QCOMPARE(passedOn, QStringList());
+        QCOMPARE(testing::passedOn, QStringList());
     }
 
     // The window manager's close box while the board's numeral 1 is held

@@ -10,6 +10,7 @@
 #include "app/windows.h"
 #include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
+#include "tests/qt/qt_game.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,13 +20,8 @@
 
 namespace tallowby {
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, testing::QtGame {
     Q_OBJECT
-
-    std::unique_ptr<testing::RecordingPlatform> platform;
-    std::unique_ptr<QtTimerClock> clock;
-    std::unique_ptr<Forms> forms;
-    std::unique_ptr<FrontEnd> frontEnd;
 
     FormWindow* menu() { return frontEnd->window("main"); }
     QImage grab(FormWindow* w) { return w->grab().toImage(); }
@@ -34,21 +30,11 @@ class AccessibilityTest : public QObject {
 
   private slots:
     void init() {
-        platform = std::make_unique<testing::RecordingPlatform>();
-        clock = std::make_unique<QtTimerClock>();
-        forms = std::make_unique<Forms>(*platform, *clock);
-        clock->attach(*forms);
-        defineAllWindows(*forms);
-        frontEnd = std::make_unique<FrontEnd>(*forms);
+        setUpGame(defineAllWindows);
         forms->start("main");
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
-    void cleanup() {
-        frontEnd.reset();
-        forms.reset();
-        clock.reset();
-        platform.reset();
-    }
+    void cleanup() { tearDownGame(); }
 
     void theRingAppearsAfterAKeyOutsideTheWidgetAndTheMouseHidesIt() {
         const QImage before = grab(menu());

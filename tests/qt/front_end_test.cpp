@@ -7,6 +7,7 @@
 #include "app/qt/qt_timer_clock.h"
 #include "app/windows.h"
 #include "tests/fakes/recording_platform.h"
+#include "tests/qt/qt_game.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,13 +54,9 @@ struct PaintSpy : QObject {
 
 } // namespace
 
-class FrontEndTest : public QObject {
+class FrontEndTest : public QObject, testing::QtGame {
     Q_OBJECT
 
-    std::unique_ptr<testing::RecordingPlatform> platform;
-    std::unique_ptr<QtTimerClock> clock;
-    std::unique_ptr<Forms> forms;
-    std::unique_ptr<FrontEnd> frontEnd;
     std::vector<std::string> log;
 
     FormDef board() {
@@ -100,23 +97,14 @@ class FrontEndTest : public QObject {
 
   private slots:
     void init() {
-        platform = std::make_unique<testing::RecordingPlatform>();
-        clock = std::make_unique<QtTimerClock>();
-        forms = std::make_unique<Forms>(*platform, *clock);
-        clock->attach(*forms);
-        forms->define(board());
-        frontEnd = std::make_unique<FrontEnd>(*forms);
+        setUpGame([this](Forms& app) { app.define(board()); });
         frontEnd->pictures().insert("test.red", solid(20, 20, Qt::red));
         frontEnd->pictures().insert("test.blue", solid(200, 100, Qt::blue));
         frontEnd->pictures().insert("test.clear", halfTransparent(20, 20, Qt::green));
         forms->start("board");
         log.clear();
     }
-    void cleanup() {
-        frontEnd.reset();
-        forms.reset();
-        clock.reset();
-    }
+    void cleanup() { tearDownGame(); }
 
     void windowHasTheModelsCaptionAndFixedClientSize() {
         QVERIFY(boardWindow());

@@ -10,6 +10,7 @@
 #include "app/qt/qt_timer_clock.h"
 #include "app/windows.h"
 #include "tests/fakes/recording_platform.h"
+#include "tests/qt/qt_game.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -40,13 +41,9 @@ QPixmap solid(int w, int h, QColor colour) {
 
 } // namespace
 
-class FullScreenTest : public QObject {
+class FullScreenTest : public QObject, testing::QtGame {
     Q_OBJECT
 
-    std::unique_ptr<testing::RecordingPlatform> platform;
-    std::unique_ptr<QtTimerClock> clock;
-    std::unique_ptr<Forms> forms;
-    std::unique_ptr<FrontEnd> frontEnd;
     std::vector<std::string> log;
     QPointingDevice* finger = nullptr;
 
@@ -120,24 +117,14 @@ class FullScreenTest : public QObject {
     void cleanupTestCase() { delete finger; }
 
     void init() {
-        platform = std::make_unique<testing::RecordingPlatform>();
-        clock = std::make_unique<QtTimerClock>();
-        forms = std::make_unique<Forms>(*platform, *clock);
-        clock->attach(*forms);
-        forms->define(board());
-        frontEnd = std::make_unique<FrontEnd>(*forms);
+        setUpGame([this](Forms& app) { app.define(board()); });
         frontEnd->pictures().insert("test.red", solid(20, 20, Qt::red));
         frontEnd->pictures().insert("test.blue", solid(200, 100, Qt::blue));
         forms->start("board");
         QVERIFY(QTest::qWaitForWindowExposed(boardWindow()));
         log.clear();
     }
-    void cleanup() {
-        frontEnd.reset();
-        forms.reset();
-        clock.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { tearDownGame(); }
 
     // F11 in any window switches them all; one loaded meanwhile opens full
     // screen; back windowed, every window has its size and place again.

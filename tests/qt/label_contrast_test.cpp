@@ -7,6 +7,7 @@
 #include "app/qt/qt_timer_clock.h"
 #include "app/windows.h"
 #include "tests/fakes/recording_platform.h"
+#include "tests/qt/qt_game.h"
 
 #include <QApplication>
 #include <QTest>
@@ -77,32 +78,17 @@ double contrast(QColor a, QColor b) {
 
 } // namespace
 
-class LabelContrastTest : public QObject {
+class LabelContrastTest : public QObject, testing::QtGame {
     Q_OBJECT
-
-    std::unique_ptr<testing::RecordingPlatform> platform;
-    std::unique_ptr<QtTimerClock> clock;
-    std::unique_ptr<Forms> forms;
-    std::unique_ptr<FrontEnd> frontEnd;
 
     QImage grab(const std::string& window) { return frontEnd->window(window)->grab().toImage(); }
 
   private slots:
     void init() {
-        platform = std::make_unique<testing::RecordingPlatform>();
-        clock = std::make_unique<QtTimerClock>();
-        forms = std::make_unique<Forms>(*platform, *clock);
-        clock->attach(*forms);
-        defineAllWindows(*forms);
-        frontEnd = std::make_unique<FrontEnd>(*forms);
+        setUpGame(defineAllWindows);
         forms->start("main");
     }
-    void cleanup() {
-        frontEnd.reset();
-        forms.reset();
-        clock.reset();
-        platform.reset();
-    }
+    void cleanup() { tearDownGame(); }
 
     // The rule: the window is painted once with every label of the table
     // emptied (the background) and once with only this label's caption

@@ -8,6 +8,7 @@
 // (with_sound_server.sh), where the phrases really are played.
 #include "app/qt/clip.h"
 #include "app/qt/qt_platform.h"
+#include "tests/qt/caught_output.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -93,55 +94,6 @@ QByteArray wave(const Clip& c, int encoding = 1, int bits = 16, const QByteArray
     return "RIFF" + u32(body.size()) + body;
 }
 
-// The messages that the program's handler passes on, and QtTest's own handler.
-QStringList passedOn;
-QtMessageHandler testlibHandler = nullptr;
-void recordPassedOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    passedOn << message;
-    testlibHandler(type, context, message);
-}
-
-// Standard output and error of this process, caught into files while alive.
-class CaughtOutput {
-  public:
-    CaughtOutput() {
-        for (int fd : {1, 2}) {
-            auto& s = streams_[fd - 1];
-            s.file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/tallowby-out-XXXXXX");
-            s.file->open();
-            std::fflush(nullptr);
-            s.saved = dup(fd);
-            dup2(s.file->handle(), fd);
-        }
-    }
-    ~CaughtOutput() { restore(); }
-    QByteArray text() {
-        restore();
-        QByteArray all;
-        for (auto& s : streams_) {
-            s.file->seek(0);
-            all += s.file->readAll();
-        }
-        return all;
-    }
-
-  private:
-    void restore() {
-        std::fflush(nullptr);
-        for (int fd : {1, 2}) {
-            auto& s = streams_[fd - 1];
-            if (s.saved < 0) continue;
-            dup2(s.saved, fd);
-            close(s.saved);
-            s.saved = -1;
-        }
-    }
-    struct Stream {
-        std::unique_ptr<QTemporaryFile> file;
-        int saved = -1;
-    } streams_[2];
-};
-
 } // namespace
 
 class VoiceTest : public QObject {
@@ -154,8 +106,7 @@ class VoiceTest : public QObject {
 
   private slots:
     void initTestCase() {
-        testlibHandler = qInstallMessageHandler(recordPassedOn);
-        quietenHandledConditions();
+        testing::recordWhatIsPassedOn();
         server = qEnvironmentVariable("TALLOWBY_TEST_SOUND") == "server";
         qInfo("%s", server ? "beside a sound server" : "without a sound server");
         QCOMPARE(!QMediaDevices::audioOutputs().isEmpty(), server);
@@ -168,7 +119,7 @@ class VoiceTest : public QObject {
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write(bytes.left(bytes.size() / 2));
     }
-    void init() { passedOn.clear(); }
+    void init() { testing::passedOn.clear(); }
 
     void aWaveIsReadOnlyWhenWholeAnd16BitPcm_data() {
         QTest::addColumn<QByteArray>("file");
@@ -333,13 +284,13 @@ class VoiceTest : public QObject {
     }
     void speakingStoppingAndReplacingPrintNothing() {
         QFETCH(std::function<void(QtPlatform&)>, play);
-        CaughtOutput output;
+        testing::CaughtOutput output;
         {
             QtPlatform platform;
             play(platform);
         }
         QCOMPARE(output.text(), QByteArray());
-        QCOMPARE(passedOn, QStringList());
+        QCOMPARE(testing::passedOn, QStringList());
         QCOMPARE(QApplication::topLevelWidgets().size(), 0);
     }
 

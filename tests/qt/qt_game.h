@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game as the front-end tests play it: the engine on a recording
+// platform and Qt's own timer clock, with the front end watching it. A test
+// class derives from it, sets it up in init() and takes it down in
+// cleanup(), so that every case starts from a fresh engine.
+#pragma once
+
+#include "app/forms/forms.h"
+#include "app/qt/front_end.h"
+#include "app/qt/qt_timer_clock.h"
+#include "tests/fakes/recording_platform.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <functional>
+#include <memory>
+
+namespace tallowby::testing {
+
+class QtGame {
+  protected:
+    std::unique_ptr<RecordingPlatform> platform;
+    std::unique_ptr<QtTimerClock> clock;
+    std::unique_ptr<Forms> forms;
+    std::unique_ptr<FrontEnd> frontEnd;
+
+    // A fresh platform, clock and engine with the windows `define` gives
+    // it, and the front end; no window is loaded yet.
+    void setUpGame(const std::function<void(Forms&)>& define) {
+        platform = std::make_unique<RecordingPlatform>();
+        clock = std::make_unique<QtTimerClock>();
+        forms = std::make_unique<Forms>(*platform, *clock);
+        clock->attach(*forms);
+        define(*forms);
+        frontEnd = std::make_unique<FrontEnd>(*forms);
+    }
+    // The front end first, then what it watched, each before what it uses;
+    // windows deleted later are deleted now, so none outlives its case.
+    void tearDownGame() {
+        frontEnd.reset();
+        forms.reset();
+        clock.reset();
+        platform.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace tallowby::testing
