@@ -272,7 +272,7 @@ FormDef definition() {
     f.onTimer(kRevealTimer, revealNextTile);
     f.onClick(kSpeaker, sayInstruction);
     for (const Numeral& n : kNumerals) {
-        drag_Bind(f, n.picture);
+        bindDrag(f, n.picture);
         // Picked up or reached by the keyboard, a numeral says its name.
         const Handler sayName = [&n](Forms& app) { app.say(kWindow, {phrase::number(n.ownSlot)}); };
         f.onMouseDown(n.picture,

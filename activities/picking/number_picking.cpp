@@ -308,7 +308,7 @@ FormDef definition() {
     f.onClick(kPlayAgain, playAgain);
     f.onClick(kSpeaker, sayHowMany);
     for (const Apple& a : kApples) {
-        drag_Bind(f, a.picture);
+        bindDrag(f, a.picture);
         f.onMouseUp(a.picture, [&a](Forms& app, const MouseArgs& e) { dropApple(app, a, e); });
     }
     return f;
