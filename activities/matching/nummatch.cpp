@@ -7,6 +7,7 @@
 #include "activities/phrases.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
+#include "levelup.h"
 
 #include <initializer_list>
 #include <iterator>
@@ -284,8 +285,8 @@ void answer(Forms& app, const DotTile& t) {
     } else {
         // Writing the round into the level-end window loads it (and runs its
         // set-up) unless it is open already.
-        app.form("levelup").textField("Previouslvltxt").setText(f.textField(kRound).text());
-        app.show("levelup");
+        app.form(level_end::kWindow).textField(level_end::kFinishedRound).setText(f.textField(kRound).text());
+        app.show(level_end::kWindow);
     }
     f.label(kNumbersLeft).setCaption(numberText(deck.count()));
 }
