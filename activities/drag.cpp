@@ -9,13 +9,13 @@ constexpr const char* kGrabY = "grabY";
 
 } // namespace
 
-void drag_MouseDown(Form& window, const MouseArgs& e) {
+void grabPicture(Form& window, const MouseArgs& e) {
     if (e.button != kLeft) return;
     window.variable(kGrabX) = e.x;
     window.variable(kGrabY) = e.y;
 }
 
-void drag_MouseMove(Form& window, Picture picture, const MouseArgs& e) {
+void dragPicture(Form& window, Picture picture, const MouseArgs& e) {
     // The left button alone: held together with another button, the picture
     // rests, and the other button's release drops it where it is.
     if (e.button != kLeft) return;
@@ -26,12 +26,12 @@ void drag_MouseMove(Form& window, Picture picture, const MouseArgs& e) {
                  picture.top() + e.y - window.variable(kGrabY));
 }
 
-void drag_Bind(FormDef& window, const std::string& picture) {
+void bindDrag(FormDef& window, const std::string& picture) {
     window.onMouseDown(
-        picture, [name = window.name](Forms& app, const MouseArgs& e) { drag_MouseDown(app.form(name), e); });
+        picture, [name = window.name](Forms& app, const MouseArgs& e) { grabPicture(app.form(name), e); });
     window.onMouseMove(picture, [name = window.name, picture](Forms& app, const MouseArgs& e) {
         Form& f = app.form(name);
-        drag_MouseMove(f, f.picture(picture), e);
+        dragPicture(f, f.picture(picture), e);
     });
 }
 

@@ -14,15 +14,15 @@ namespace tallowby {
 // A left press remembers where in the picture it went down (the window's
 // plain variables grabX and grabY, one grab point per window). Other
 // buttons change nothing.
-void drag_MouseDown(Form& window, const MouseArgs& e);
+void grabPicture(Form& window, const MouseArgs& e);
 
 // With the left button alone held, the picture follows the pointer so that
 // the grab point stays under it. No bounds: it may leave the client area.
-void drag_MouseMove(Form& window, Picture picture, const MouseArgs& e);
+void dragPicture(Form& window, Picture picture, const MouseArgs& e);
 
 // Binds these two as the picture's MouseDown and MouseMove handlers in the
-// window being defined (MissingNum_oneimg_MouseDown, NumberPicking_apple1_
-// MouseMove, ...); its MouseUp, the drop, stays the window's own.
-void drag_Bind(FormDef& window, const std::string& picture);
+// window being defined (the numerals' and the apples' presses and moves);
+// its MouseUp, the drop, stays the window's own.
+void bindDrag(FormDef& window, const std::string& picture);
 
 } // namespace tallowby

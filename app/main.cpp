@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     forms.start("main");
     // A screen reader speaks for itself: the game's voice falls quiet so the
     // two never talk at once; the menu's loudspeaker turns it on again.
-    tallowby::onScreenReader([&forms] { tallowby::main_SetVoice(forms, false); });
+    tallowby::onScreenReader([&forms] { tallowby::main_menu::setVoice(forms, false); });
     // The menu first, the sounds once someone reaches for it.
     platform.preloadOnFirstInput(tallowby::cue::kAll);
     tallowby::endProgram(forms.ended() ? 0 : QApplication::exec());

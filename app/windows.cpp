@@ -9,12 +9,12 @@
 namespace tallowby {
 
 void defineAllWindows(Forms& app) {
-    app.define(main_definition());
+    app.define(main_menu::definition());
     for (const Activity& activity : activities())
         activity.define(app);
-    for (FormDef& f : outcome_definitions())
+    for (FormDef& f : outcome::definitions())
         app.define(std::move(f));
-    app.define(About_definition());
+    app.define(about::definition());
 }
 
 } // namespace tallowby

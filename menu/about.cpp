@@ -5,13 +5,13 @@
 
 #include "web_addresses.h"
 
-namespace tallowby {
+namespace tallowby::about {
 
-std::string About_makerCredit() {
+std::string makerCredit() {
     return std::string("For more educational software, visit us online at ") + web::kMakerWebSite;
 }
 
-std::string About_soundCredit() {
+std::string soundCredit() {
     return std::string("The sound effects used in this program are generously provided by ") +
            web::kSoundSiteName + ". Visit them online at " + web::kSoundSiteAddress + " ";
 }
@@ -21,11 +21,11 @@ namespace {
 FormDef table() {
     FormDef f = window("About", "About Tallowby Rererezezado", 6735, 6075);
     f.widgets = {
-        label("Label2", 120, 4920, 6495, 495, About_soundCredit())
+        label("Label2", 120, 4920, 6495, 495, soundCredit())
             .withFont("Arial", 9, true)
             .withColour(kWhite)
             .aligned(Align::Centre),
-        label("Label1", 120, 4680, 6615, 375, About_makerCredit())
+        label("Label1", 120, 4680, 6615, 375, makerCredit())
             .withFont("Arial", 9, true)
             .withColour(kWhite)
             .aligned(Align::Centre),
@@ -35,24 +35,24 @@ FormDef table() {
     return f;
 }
 
+void closeAbout(Forms& app) {
+    app.unload(kWindow);
+}
+void openMakerSite(Forms& app) {
+    app.openAddress(kWindow, web::kMakerWebSite);
+}
+void openSoundSite(Forms& app) {
+    app.openAddress(kWindow, web::kSoundSiteAddress);
+}
+
 } // namespace
 
-void About_Image2_Click(Forms& app) {
-    app.unload("About");
-}
-void About_Label1_Click(Forms& app) {
-    app.openAddress("About", web::kMakerWebSite);
-}
-void About_Label2_Click(Forms& app) {
-    app.openAddress("About", web::kSoundSiteAddress);
-}
-
-FormDef About_definition() {
+FormDef definition() {
     FormDef f = table();
-    f.onClick("Image2", About_Image2_Click);
-    f.onClick("Label1", About_Label1_Click);
-    f.onClick("Label2", About_Label2_Click);
+    f.onClick(kClose, closeAbout);
+    f.onClick(kMakerCredit, openMakerSite);
+    f.onClick(kSoundCredit, openSoundSite);
     return f;
 }
 
-} // namespace tallowby
+} // namespace tallowby::about

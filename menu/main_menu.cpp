@@ -7,7 +7,7 @@
 #include "app/forms/number_text.h"
 #include "web_addresses.h"
 
-namespace tallowby {
+namespace tallowby::main_menu {
 namespace {
 
 FormDef table() {
@@ -39,104 +39,120 @@ FormDef table() {
     return f;
 }
 
+// Where a bar rests. The table puts the top bar higher and to the right;
+// loading puts it in line with the others.
 constexpr float kBarHome = 1800;
+constexpr const char* kTopBar = "Image3";
+constexpr float kTopBarTop = 2880;
 
-} // namespace
+// The slide. The countdown starts at kCountdownIdle; each tick of any
+// sliding bar lowers it by one. From kSlideFirst down to kSlideLast the
+// ticking bar stands kSlideStep further right for each step below
+// kSlideFirst, starting at kSlideStartLeft; at kSlideEnd it goes home and its
+// activity opens: 71 ticks in all.
+constexpr const char* kCountdownIdle = "8";
+constexpr double kSlideFirst = 7;
+constexpr double kSlideLast = -62;
+constexpr double kSlideEnd = -63;
+constexpr double kSlideStartLeft = 1900;
+constexpr double kSlideStep = 100;
 
-void main_Form_Load(Forms& app) {
-    Form& f = app.form("main");
+void showVoice(Forms& app) {
+    Form& f = app.form(kWindow);
+    f.picture(kVoiceOn).setVisible(app.voice().on());
+    f.picture(kVoiceOff).setVisible(!app.voice().on());
+}
+
+void loadMenu(Forms& app) {
+    Form& f = app.form(kWindow);
     for (const Activity& a : activities())
         f.timer(a.slideTimer).setEnabled(false);
-    f.label("timelbl").setCaption("8");
-    f.picture("Image3").move(kBarHome, 2880);
-    main_ShowVoice(app);
+    f.label(kSlideCountdown).setCaption(kCountdownIdle);
+    f.picture(kTopBar).move(kBarHome, kTopBarTop);
+    showVoice(app);
 }
 
 // Activity bars: the chime, then the bar's slide.
-void main_bar_Click(Forms& app, const Activity& activity) {
+void startSlide(Forms& app, const Activity& activity) {
     app.playCue(cue::kChime);
-    app.form("main").timer(activity.slideTimer).setEnabled(true);
+    app.form(kWindow).timer(activity.slideTimer).setEnabled(true);
     // The slide leaves a second: enough to get the activity's pictures ready.
     app.comingSoon(activity.window);
 }
 
-void main_Image6_Click(Forms& app) {
+void openAbout(Forms& app) {
     app.show("About");
 }
-void main_Label1_Click(Forms& app) {
+void openOutcomes(Forms& app) {
     app.show("info");
 }
 
-void main_FullScreen_Click(Forms& app) {
+void toggleFullScreen(Forms& app) {
     app.toggleFullScreen();
 }
 
-void main_ShowVoice(Forms& app) {
-    Form& f = app.form("main");
-    f.picture("VoiceOn").setVisible(app.voice().on());
-    f.picture("VoiceOff").setVisible(!app.voice().on());
-}
-
-// For this run only: nothing is saved. The cues play on either way.
-void main_SetVoice(Forms& app, bool on) {
-    app.voice().setOn(on);
-    if (app.isLoaded("main")) main_ShowVoice(app);
-}
-
-void main_Image2_Click(Forms& app) {
-    app.openAddress("main", web::kMakerHomePage);
-    main_UnloadAllForms(app, "main");
-    app.unload("main");
-}
-
-// One tick of a bar's slide. The countdown in timelbl is shared by every
-// running slide, so two bars at once each move in bigger steps.
-void main_movetimer_Timer(Forms& app, const Activity& activity) {
-    Form& f = app.form("main");
-    Label countdown = f.label("timelbl");
-    countdown.setCaption(numberText(readLenient(countdown.caption()) - 1));
-    double n = app.readStrict(countdown.caption());
-    if (n <= 7 && n >= -62) {
-        f.picture(activity.bar).setLeft(static_cast<float>(1900 + 100 * (7 - n)));
-    } else if (n == -63) {
-        f.picture(activity.bar).setLeft(kBarHome);
-        f.timer(activity.slideTimer).setEnabled(false);
-        countdown.setCaption("8");
-        app.show(activity.window);
-    }
-}
-
-void main_UnloadAllForms(Forms& app, const std::string& keep) {
+void unloadAllBut(Forms& app, const std::string& keep) {
     std::vector<std::string> loaded = app.loadedNames();
     for (const auto& name : loaded)
         if (name != keep) app.unload(name);
 }
 
-FormDef main_definition() {
-    FormDef f = table();
-    f.onLoad(main_Form_Load);
-    for (const Activity& a : activities()) {
-        f.onClick(a.bar, [&a](Forms& app) { main_bar_Click(app, a); });
-        f.onTimer(a.slideTimer, [&a](Forms& app) { main_movetimer_Timer(app, a); });
+void exitGame(Forms& app) {
+    app.openAddress(kWindow, web::kMakerHomePage);
+    unloadAllBut(app, kWindow);
+    app.unload(kWindow);
+}
+
+// One tick of a bar's slide. The countdown is shared by every running
+// slide, so two bars at once each move in bigger steps.
+void slideBar(Forms& app, const Activity& activity) {
+    Form& f = app.form(kWindow);
+    Label countdown = f.label(kSlideCountdown);
+    countdown.setCaption(numberText(readLenient(countdown.caption()) - 1));
+    double n = app.readStrict(countdown.caption());
+    if (n <= kSlideFirst && n >= kSlideLast) {
+        f.picture(activity.bar).setLeft(static_cast<float>(kSlideStartLeft + kSlideStep * (kSlideFirst - n)));
+    } else if (n == kSlideEnd) {
+        f.picture(activity.bar).setLeft(kBarHome);
+        f.timer(activity.slideTimer).setEnabled(false);
+        countdown.setCaption(kCountdownIdle);
+        app.show(activity.window);
     }
-    f.onClick("Image6", main_Image6_Click);
-    f.onClick("Label1", main_Label1_Click);
-    f.onClick("Image2", main_Image2_Click);
-    f.onClick("FullScreen", main_FullScreen_Click);
-    f.onClick("VoiceOn", [](Forms& app) { main_SetVoice(app, false); });
-    f.onClick("VoiceOff", [](Forms& app) { main_SetVoice(app, true); });
+}
+
+} // namespace
+
+// For this run only: nothing is saved. The cues play on either way.
+void setVoice(Forms& app, bool on) {
+    app.voice().setOn(on);
+    if (app.isLoaded(kWindow)) showVoice(app);
+}
+
+FormDef definition() {
+    FormDef f = table();
+    f.onLoad(loadMenu);
+    for (const Activity& a : activities()) {
+        f.onClick(a.bar, [&a](Forms& app) { startSlide(app, a); });
+        f.onTimer(a.slideTimer, [&a](Forms& app) { slideBar(app, a); });
+    }
+    f.onClick(kAbout, openAbout);
+    f.onClick(kOutcomes, openOutcomes);
+    f.onClick(kExit, exitGame);
+    f.onClick(kFullScreen, toggleFullScreen);
+    f.onClick(kVoiceOn, [](Forms& app) { setVoice(app, false); });
+    f.onClick(kVoiceOff, [](Forms& app) { setVoice(app, true); });
     // A child who cannot read yet hears what a bar or button is by resting
     // the pointer on it or moving the keyboard's focus to it.
     const auto speaks = [&f](const char* widget, std::string phrase) {
-        const Handler say = [phrase](Forms& app) { app.say("main", {phrase}); };
+        const Handler say = [phrase](Forms& app) { app.say(kWindow, {phrase}); };
         f.onRest(widget, say);
         f.onFocus(widget, say);
     };
     for (const Activity& a : activities())
         speaks(a.bar, a.namePhrase);
-    speaks("Image6", "menu-about.wav");
-    speaks("Image2", "menu-exit.wav");
+    speaks(kAbout, "menu-about.wav");
+    speaks(kExit, "menu-exit.wav");
     return f;
 }
 
-} // namespace tallowby
+} // namespace tallowby::main_menu

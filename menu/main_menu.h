@@ -3,13 +3,25 @@
 
 #include "app/forms/forms.h"
 
-namespace tallowby {
+namespace tallowby::main_menu {
 
-FormDef main_definition();
-// Unloads every loaded window whose name differs from keep's.
-void main_UnloadAllForms(Forms& app, const std::string& keep);
+// The menu's widgets by what they do; the table in main_menu.cpp keeps the
+// game's names. The activity bars and their timers are the registry's.
+inline constexpr const char* kWindow = "main";
+inline constexpr const char* kAbout = "Image6";
+inline constexpr const char* kExit = "Image2";
+inline constexpr const char* kOutcomes = "Label1"; // "Outcome N1": opens info
+inline constexpr const char* kFullScreen = "FullScreen";
+inline constexpr const char* kVoiceOn = "VoiceOn"; // shown while the voice speaks
+inline constexpr const char* kVoiceOff = "VoiceOff";
+inline constexpr const char* kBackground = "Image1";
+// Hidden: the slide's countdown, shared by every bar sliding at once.
+inline constexpr const char* kSlideCountdown = "timelbl";
+// Hidden and off the window: the game's field for a carried question key.
+inline constexpr const char* kSavedKey = "savtxt";
+
+FormDef definition();
 // The voice on or off for this run, and the menu's toggle showing which.
-void main_SetVoice(Forms& app, bool on);
-void main_ShowVoice(Forms& app);
+void setVoice(Forms& app, bool on);
 
-} // namespace tallowby
+} // namespace tallowby::main_menu

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "outcome_windows.h"
 
-namespace tallowby {
+namespace tallowby::outcome {
 namespace {
 
 // One line per window; each has its panel and the shared red "Close" button.
@@ -20,14 +20,14 @@ constexpr Outcome kOutcomes[] = {
     {"info3", "N3", 8550, 2220, 6000, 240, "info3.Image1", 8565, 2250},
 };
 
-} // namespace
-
-// Close: the one handler of all three windows' "Image2".
-void info_Image2_Click(Forms& app, const Outcome& outcome) {
+// Close: the one handler of all three windows.
+void closeOutcome(Forms& app, const Outcome& outcome) {
     app.unload(outcome.window);
 }
 
-std::vector<FormDef> outcome_definitions() {
+} // namespace
+
+std::vector<FormDef> definitions() {
     std::vector<FormDef> all;
     for (const Outcome& o : kOutcomes) {
         FormDef f = window(o.window, o.caption, o.width, o.height);
@@ -35,10 +35,10 @@ std::vector<FormDef> outcome_definitions() {
             picture("Image2", o.closeLeft, o.closeTop, 2310, 465, "info.Image2"),
             picture("Image1", 0, 0, o.panelWidth, o.panelHeight, o.panel),
         };
-        f.onClick("Image2", [&o](Forms& app) { info_Image2_Click(app, o); });
+        f.onClick(kClose, [&o](Forms& app) { closeOutcome(app, o); });
         all.push_back(std::move(f));
     }
     return all;
 }
 
-} // namespace tallowby
+} // namespace tallowby::outcome

@@ -5,9 +5,14 @@
 
 #include <vector>
 
-namespace tallowby {
+namespace tallowby::outcome {
+
+// The outcome windows' widgets by what they do; the table in
+// outcome_windows.cpp keeps the game's names.
+inline constexpr const char* kClose = "Image2";
+inline constexpr const char* kPanel = "Image1";
 
 // info, info2 and info3: a panel stating one curriculum outcome and "Close".
-std::vector<FormDef> outcome_definitions();
+std::vector<FormDef> definitions();
 
-} // namespace tallowby
+} // namespace tallowby::outcome

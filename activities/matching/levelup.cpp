@@ -7,7 +7,7 @@
 #include "app/forms/number_text.h"
 #include "nummatch.h"
 
-namespace tallowby {
+namespace tallowby::level_end {
 namespace {
 
 FormDef table() {
@@ -22,63 +22,73 @@ FormDef table() {
     return f;
 }
 
-} // namespace
+// Where the buttons stand once loaded, after round 1; after round 2 Back To
+// Menu alone, top left, over the completion panel.
+constexpr float kNextLevelLeft = 240, kNextLevelTop = 1800;
+constexpr float kBackToMenuLeft = 4440, kBackToMenuTop = 120;
+constexpr float kBackToMenuAloneLeft = 240, kBackToMenuAloneTop = 240;
+// The round-1 tiles wait off the window while round 2 plays.
+constexpr float kRound1TilesParkTop = 2040;
+
+namespace matching = number_matching;
 
 // Loaded afresh at every round end, so the fanfare plays once per round.
-void levelup_Form_Load(Forms& app) {
-    Form& f = app.form("levelup");
-    f.picture("Image2").move(240, 1800);
-    f.picture("Image4").move(4440, 120);
+void showRoundEnd(Forms& app) {
+    Form& f = app.form(kWindow);
+    f.picture(kNextLevel).move(kNextLevelLeft, kNextLevelTop);
+    f.picture(kBackToMenu).move(kBackToMenuLeft, kBackToMenuTop);
     app.playCue(cue::kEndLevel);
-    if (app.form("nummatch").textField("roundtxt").text() == "2") {
+    if (app.form(matching::kWindow).textField(matching::kRound).text() == "2") {
         // Both rounds done: the completion panel, and no next level to offer.
-        f.picture("Image1").setVisible(false);
-        f.picture("Image4").move(240, 240);
-        f.picture("completepic").move(0, 0);
-        f.picture("Image2").setVisible(false);
-        app.say("levelup", {"levels-all-done.wav"});
+        f.picture(kRoundPanel).setVisible(false);
+        f.picture(kBackToMenu).move(kBackToMenuAloneLeft, kBackToMenuAloneTop);
+        f.picture(kCompletePanel).move(0, 0);
+        f.picture(kNextLevel).setVisible(false);
+        app.say(kWindow, {"levels-all-done.wav"});
     } else {
-        app.say("levelup", {"level-done.wav"});
+        app.say(kWindow, {"level-done.wav"});
     }
 }
 
 // "Next Level": round 2 in the Number Matching window, which this touch loads
 // again if the child has closed it meanwhile.
-void levelup_Image2_Click(Forms& app) {
-    Form& m = app.form("nummatch");
+void nextLevel(Forms& app) {
+    Form& m = app.form(matching::kWindow);
     QuestionDeck deck(app, m);
-    TextField round = m.textField("roundtxt");
+    TextField round = m.textField(matching::kRound);
     if (round.text() == "1") {
         round.setText(numberText(readLenient(round.text()) + 1));
         deck.clear();
-        deck.add(kRound2Keys);
+        deck.add(matching::kRound2Keys);
         for (int n = 1; n <= 5; ++n) {
-            m.picture("dot" + std::to_string(n)).move(9000, 2040);
-            m.picture("big" + std::to_string(n)).move(9000, 2040);
+            m.picture("dot" + std::to_string(n)).move(matching::kParkLeft, kRound1TilesParkTop);
+            m.picture("big" + std::to_string(n)).move(matching::kParkLeft, kRound1TilesParkTop);
         }
     }
-    m.textField("clickedon").setText("");
+    m.textField(matching::kClickedOn).setText("");
     deck.forgetDrawn();
-    nummatch_QuestLights(app);
-    nummatch_PickQuestionR2(app);
-    m.label("numcountlbl").setCaption(numberText(deck.count()));
-    nummatch_NameRound(app);
-    app.unload("levelup");
+    matching::greyAllLights(app);
+    matching::askRound2Question(app);
+    m.label(matching::kNumbersLeft).setCaption(numberText(deck.count()));
+    matching::nameRound(app);
+    app.unload(kWindow);
 }
 
 // "Back To Menu": both windows go; the menu, open behind them, comes forward.
-void levelup_Image4_Click(Forms& app) {
-    app.unload("levelup");
-    app.unload("nummatch");
+void backToMenu(Forms& app) {
+    app.unload(kWindow);
+    app.unload(matching::kWindow);
     app.show("main");
 }
 
-FormDef levelup_definition() {
+} // namespace
+
+FormDef definition() {
     FormDef f = table();
-    f.onLoad(levelup_Form_Load);
-    f.onClick("Image2", levelup_Image2_Click);
-    f.onClick("Image4", levelup_Image4_Click);
+    f.onLoad(showRoundEnd);
+    f.onClick(kNextLevel, nextLevel);
+    f.onClick(kBackToMenu, backToMenu);
     return f;
 }
 
-} // namespace tallowby
+} // namespace tallowby::level_end

@@ -5,8 +5,18 @@
 
 #include "app/forms/forms.h"
 
-namespace tallowby {
+namespace tallowby::level_end {
 
-FormDef levelup_definition();
+// The window's widgets by what they do; the table in levelup.cpp keeps the
+// game's names.
+inline constexpr const char* kWindow = "levelup";
+inline constexpr const char* kNextLevel = "Image2";
+inline constexpr const char* kBackToMenu = "Image4";
+inline constexpr const char* kRoundPanel = "Image1";         // "well done", after round 1
+inline constexpr const char* kCompletePanel = "completepic"; // after round 2
+// Hidden: the round just finished, written by Number Matching.
+inline constexpr const char* kFinishedRound = "Previouslvltxt";
 
-} // namespace tallowby
+FormDef definition();
+
+} // namespace tallowby::level_end

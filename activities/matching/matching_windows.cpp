@@ -7,8 +7,8 @@
 namespace tallowby {
 
 void defineMatchingWindows(Forms& app) {
-    app.define(nummatch_definition());
-    app.define(levelup_definition());
+    app.define(number_matching::definition());
+    app.define(level_end::definition());
 }
 
 } // namespace tallowby

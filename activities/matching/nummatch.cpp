@@ -7,13 +7,14 @@
 #include "activities/phrases.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
+#include "levelup.h"
 
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
 
-namespace tallowby {
+namespace tallowby::number_matching {
 namespace {
 
 // One progress light: three lamps on one spot, N = 5 at the bottom.
@@ -89,6 +90,12 @@ FormDef table() {
     return f;
 }
 
+// Where the tiles not in play wait: the numeral tiles the window never
+// shows, round 1's dot tiles, and round 2's further right still.
+constexpr float kUnusedTilesATop = 2760, kUnusedTilesBTop = 2040;
+constexpr float kRound1DotsParkTop = 3480;
+constexpr float kRound2DotsParkLeft = 10800, kRound2DotsParkTop = 2040;
+
 // The numeral tile of a question, and the five places of the dot row.
 constexpr float kNumeralLeft = 3800, kNumeralTop = 1320;
 constexpr float kRowTop = 4320;
@@ -128,8 +135,8 @@ struct Round {
     }
     std::string dotTile(int squares) const { return "dot" + std::to_string(squares) + tileSuffix; }
 };
-const Round kRound1{&kRound1Keys, "", nummatch_PickQuestion};
-const Round kRound2{&kRound2Keys, "b", nummatch_PickQuestionR2};
+const Round kRound1{&kRound1Keys, "", askRound1Question};
+const Round kRound2{&kRound2Keys, "b", askRound2Question};
 
 std::string bigTile(int n) {
     return "big" + std::to_string(n);
@@ -159,16 +166,16 @@ int askedNow(Form& f) {
 
 // "Find five.", after the instruction when the child may not know it yet.
 void sayQuestion(Forms& app, bool withInstruction) {
-    const int asked = askedNow(app.form("nummatch"));
+    const int asked = askedNow(app.form(kWindow));
     if (asked == 0) return;
     std::vector<std::string> phrase;
     if (withInstruction) phrase.push_back("matching-instruction.wav");
     phrase.push_back(phrase::numbered("find", asked));
-    app.say("nummatch", phrase);
+    app.say(kWindow, phrase);
 }
 
 void pickQuestion(Forms& app, const Round& round) {
-    Form& f = app.form("nummatch");
+    Form& f = app.form(kWindow);
     QuestionDeck deck(app, f);
     deck.draw();
     setUpQuestion(f, deck.drawn(), round, kDotRows);
@@ -198,70 +205,73 @@ const DotTile kDotTiles[] = {
 
 } // namespace
 
-void nummatch_Form_Load(Forms& app) {
-    Form& f = app.form("nummatch");
-    f.label("Label4").setVisible(false);
+void askRound1Question(Forms& app) {
+    pickQuestion(app, kRound1);
+}
+
+void askRound2Question(Forms& app) {
+    pickQuestion(app, kRound2);
+}
+
+void greyAllLights(Forms& app) {
+    Form& f = app.form(kWindow);
     for (int n = 1; n <= 5; ++n)
-        f.picture(kRound2.dotTile(n)).move(10800, 2040);
+        setLight(f, n, Light::Grey);
+}
+
+void nameRound(Forms& app) {
+    Form& f = app.form(kWindow);
+    f.setCaption("Number Matching - Round " + f.textField(kRound).text());
+}
+
+namespace {
+
+// Round 1 from its start: lights grey, a full deck, the first question.
+void startRound1(Forms& app) {
+    Form& f = app.form(kWindow);
+    f.label(kOutcome).setVisible(false);
+    for (int n = 1; n <= 5; ++n)
+        f.picture(kRound2.dotTile(n)).move(kRound2DotsParkLeft, kRound2DotsParkTop);
     app.playCue(cue::kStartup);
-    f.textField("roundtxt").setText("1");
-    f.textField("clickedon").setText("");
-    nummatch_QuestLights(app);
-    nummatch_NameRound(app);
+    f.textField(kRound).setText("1");
+    f.textField(kClickedOn).setText("");
+    greyAllLights(app);
+    nameRound(app);
     QuestionDeck deck(app, f);
     deck.clear();
     deck.add(kRound1Keys);
     for (const char* tile :
          {"onea", "twoa", "threea", "foura", "fivea", "sixa", "sevena", "eighta", "ninea", "tena"})
-        f.picture(tile).move(9000, 2760);
+        f.picture(tile).move(kParkLeft, kUnusedTilesATop);
     for (const char* tile :
          {"oneb", "twob", "threeb", "fourb", "fiveb", "sixb", "sevenb", "eightb", "nineb", "tenb"})
-        f.picture(tile).move(9000, 2040);
+        f.picture(tile).move(kParkLeft, kUnusedTilesBTop);
     for (int n = 1; n <= 5; ++n)
-        f.picture(kRound1.dotTile(n)).move(9000, 3480);
-    nummatch_PickQuestion(app);
+        f.picture(kRound1.dotTile(n)).move(kParkLeft, kRound1DotsParkTop);
+    askRound1Question(app);
     setUpQuestion(f, deck.drawn(), kRound1, kStartRows);
-    f.label("numcountlbl").setCaption(numberText(deck.count()));
+    f.label(kNumbersLeft).setCaption(numberText(deck.count()));
     sayQuestion(app, true);
 }
 
-void nummatch_Speaker_Click(Forms& app) {
+void sayQuestionAgain(Forms& app) {
     sayQuestion(app, true);
 }
 
-void nummatch_Image2_Click(Forms& app) {
-    app.unload("nummatch");
+void backToMenu(Forms& app) {
+    app.unload(kWindow);
 }
 
-void nummatch_Label4_Click(Forms& app) {
+void openOutcome(Forms& app) {
     app.show("info2");
-}
-
-void nummatch_PickQuestion(Forms& app) {
-    pickQuestion(app, kRound1);
-}
-
-void nummatch_PickQuestionR2(Forms& app) {
-    pickQuestion(app, kRound2);
-}
-
-void nummatch_QuestLights(Forms& app) {
-    Form& f = app.form("nummatch");
-    for (int n = 1; n <= 5; ++n)
-        setLight(f, n, Light::Grey);
-}
-
-void nummatch_NameRound(Forms& app) {
-    Form& f = app.form("nummatch");
-    f.setCaption("Number Matching - Round " + f.textField("roundtxt").text());
 }
 
 // A click on a dot tile answers the question on screen. The light that
 // changes is the one of the numeral asked, never the one clicked, and every
 // click moves on, right or wrong.
-void nummatch_dot_Click(Forms& app, const DotTile& t) {
-    Form& f = app.form("nummatch");
-    f.textField("clickedon").setText(std::to_string(t.squares));
+void answer(Forms& app, const DotTile& t) {
+    Form& f = app.form(kWindow);
+    f.textField(kClickedOn).setText(std::to_string(t.squares));
     const int asked = t.round->numeralOf(f.textField("picktxt").text());
     if (asked == t.squares) {
         app.playCue(cue::kCorrect);
@@ -275,23 +285,25 @@ void nummatch_dot_Click(Forms& app, const DotTile& t) {
     } else {
         // Writing the round into the level-end window loads it (and runs its
         // set-up) unless it is open already.
-        app.form("levelup").textField("Previouslvltxt").setText(f.textField("roundtxt").text());
-        app.show("levelup");
+        app.form(level_end::kWindow).textField(level_end::kFinishedRound).setText(f.textField(kRound).text());
+        app.show(level_end::kWindow);
     }
-    f.label("numcountlbl").setCaption(numberText(deck.count()));
+    f.label(kNumbersLeft).setCaption(numberText(deck.count()));
 }
 
-FormDef nummatch_definition() {
+} // namespace
+
+FormDef definition() {
     FormDef f = table();
-    f.onLoad(nummatch_Form_Load);
-    f.onClick("Image2", nummatch_Image2_Click);
-    f.onClick("Label4", nummatch_Label4_Click);
-    f.onClick("Speaker", nummatch_Speaker_Click);
+    f.onLoad(startRound1);
+    f.onClick(kBackToMenu, backToMenu);
+    f.onClick(kOutcome, openOutcome);
+    f.onClick(kSpeaker, sayQuestionAgain);
     for (const DotTile& t : kDotTiles) {
-        f.onClick(t.tile, [&t](Forms& app) { nummatch_dot_Click(app, t); });
-        f.onFocus(t.tile, [&t](Forms& app) { app.say("nummatch", {phrase::number(t.squares)}); });
+        f.onClick(t.tile, [&t](Forms& app) { answer(app, t); });
+        f.onFocus(t.tile, [&t](Forms& app) { app.say(kWindow, {phrase::number(t.squares)}); });
     }
     return f;
 }
 
-} // namespace tallowby
+} // namespace tallowby::number_matching

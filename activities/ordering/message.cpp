@@ -3,7 +3,7 @@
 // in a slot. It does not hold the board up; the child may go on dragging.
 #include "message.h"
 
-namespace tallowby {
+namespace tallowby::not_all_placed {
 namespace {
 
 FormDef table() {
@@ -19,16 +19,16 @@ FormDef table() {
     return f;
 }
 
-} // namespace
-
-void message_Image2_Click(Forms& app) {
-    app.unload("message");
+void closeMessage(Forms& app) {
+    app.unload(kWindow);
 }
 
-FormDef message_definition() {
+} // namespace
+
+FormDef definition() {
     FormDef f = table();
-    f.onClick("Image2", message_Image2_Click);
+    f.onClick(kClose, closeMessage);
     return f;
 }
 
-} // namespace tallowby
+} // namespace tallowby::not_all_placed

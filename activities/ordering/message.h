@@ -3,8 +3,14 @@
 
 #include "app/forms/forms.h"
 
-namespace tallowby {
+namespace tallowby::not_all_placed {
 
-FormDef message_definition();
+// The message's widgets by what they do; the table in message.cpp keeps the
+// game's names.
+inline constexpr const char* kWindow = "message";
+inline constexpr const char* kClose = "Image2";
+inline constexpr const char* kMessage = "Label1";
 
-} // namespace tallowby
+FormDef definition();
+
+} // namespace tallowby::not_all_placed

@@ -6,6 +6,8 @@
 // counter; Start Over simply loads the window afresh.
 #include "missing_num.h"
 
+#include "message.h"
+
 #include "activities/drag.h"
 #include "activities/phrases.h"
 #include "app/catalogue.h"
@@ -13,7 +15,7 @@
 
 #include <string>
 
-namespace tallowby {
+namespace tallowby::numbers_out_of_order {
 namespace {
 
 FormDef table() {
@@ -160,49 +162,47 @@ float snapLeft(const Numeral& numeral, int slot) {
     return s.insetLeft;
 }
 
-} // namespace
-
 // Hear it again: the instruction, which the board also says as it opens.
-void MissingNum_Speaker_Click(Forms& app) {
-    app.say("MissingNum", {"ordering-instruction.wav"});
+void sayInstruction(Forms& app) {
+    app.say(kWindow, {"ordering-instruction.wav"});
 }
 
-void MissingNum_Form_Load(Forms& app) {
-    Form& f = app.form("MissingNum");
-    f.label("Label3").setVisible(false);
+void setUpBoard(Forms& app) {
+    Form& f = app.form(kWindow);
+    f.label(kOutcome).setVisible(false);
     app.playCue(cue::kStartup);
-    f.label("endresultlbl").setCaption("");
+    f.label(kScore).setCaption("");
     for (const Numeral& n : kNumerals)
         f.textField(n.field).setText("");
-    f.timer("showtimer").setEnabled(false);
-    f.label("lblcount").setCaption(numberText(kCounterAtRest));
+    f.timer(kRevealTimer).setEnabled(false);
+    f.label(kRevealCounter).setCaption(numberText(kCounterAtRest));
     for (int k = 1; k <= 10; ++k)
         f.picture(orderTile(k)).setVisible(true);
     for (int k = 1; k <= 10; ++k)
         f.picture(answerTile(k)).setVisible(false);
-    MissingNum_Speaker_Click(app);
+    sayInstruction(app);
 }
 
-// Start Over: a fresh board is a freshly loaded window.
-void MissingNum_Image13_Click(Forms& app) {
-    app.unload("MissingNum");
-    app.show("MissingNum");
+// A fresh board is a freshly loaded window.
+void startOver(Forms& app) {
+    app.unload(kWindow);
+    app.show(kWindow);
 }
 
-// Back To Menu: the menu stayed open behind the board.
-void MissingNum_Image14_Click(Forms& app) {
-    app.unload("MissingNum");
+// The menu stayed open behind the board.
+void backToMenu(Forms& app) {
+    app.unload(kWindow);
 }
 
-void MissingNum_Label3_Click(Forms& app) {
+void openOutcome(Forms& app) {
     app.show("info");
 }
 
 // The drop, bound as the MouseUp of "oneimg" ... "tenimg". Runs on the
 // release of any button, wherever the pointer is; only the numeral's
 // top-left corner counts.
-void MissingNum_numeral_MouseUp(Forms& app, const Numeral& numeral, const MouseArgs&) {
-    Form& f = app.form("MissingNum");
+void dropNumeral(Forms& app, const Numeral& numeral, const MouseArgs&) {
+    Form& f = app.form(kWindow);
     Picture picture = f.picture(numeral.picture);
     for (int slot = 1; slot <= 10; ++slot) {
         const Slot& s = kSlots[slot - 1];
@@ -218,31 +218,31 @@ void MissingNum_numeral_MouseUp(Forms& app, const Numeral& numeral, const MouseA
     }
 }
 
-// Check My Answer: the message window while any numeral has never been
-// placed; otherwise the score at once, then the reveal.
-void MissingNum_Image12_Click(Forms& app) {
-    Form& f = app.form("MissingNum");
+// The message window while any numeral has never been placed; otherwise
+// the score at once, then the reveal.
+void checkMyAnswer(Forms& app) {
+    Form& f = app.form(kWindow);
     for (const Numeral& n : kNumerals)
         if (f.textField(n.field).text().empty()) {
-            f.timer("showtimer").setEnabled(false);
-            app.show("message");
-            app.say("message", {"ordering-not-all-placed.wav"});
+            f.timer(kRevealTimer).setEnabled(false);
+            app.show(not_all_placed::kWindow);
+            app.say(not_all_placed::kWindow, {"ordering-not-all-placed.wav"});
             return;
         }
     // Already running, the reveal carries on where it is.
-    f.timer("showtimer").setEnabled(true);
+    f.timer(kRevealTimer).setEnabled(true);
     // Every field holds "0" or "1" here; the sum counts the numerals last
     // placed in their own slot, wherever they lie now.
     double score = 0;
     for (const Numeral& n : kNumerals)
         score += app.readStrict(f.textField(n.field).text());
-    f.label("endresultlbl").setCaption(numberText(score));
+    f.label(kScore).setCaption(numberText(score));
 }
 
 // One tile of the right order per tick, left to right, with a click.
-void MissingNum_showtimer_Timer(Forms& app) {
-    Form& f = app.form("MissingNum");
-    Label counter = f.label("lblcount");
+void revealNextTile(Forms& app) {
+    Form& f = app.form(kWindow);
+    Label counter = f.label(kRevealCounter);
     counter.setCaption(numberText(app.readStrict(counter.caption()) - 1));
     const double v = app.readStrict(counter.caption());
     for (int k = 1; k <= 10; ++k) {
@@ -252,37 +252,38 @@ void MissingNum_showtimer_Timer(Forms& app) {
         f.picture(answerTile(k)).setVisible(true);
     }
     if (v == kCounterLast) {
-        f.timer("showtimer").setEnabled(false);
+        f.timer(kRevealTimer).setEnabled(false);
         counter.setCaption(numberText(kCounterAtRest));
         // The score is said once the reveal is over: its clicks would cut it short.
-        const int score = static_cast<int>(readLenient(f.label("endresultlbl").caption()));
-        app.say("MissingNum", {phrase::numbered("in-place", score)});
+        const int score = static_cast<int>(readLenient(f.label(kScore).caption()));
+        app.say(kWindow, {phrase::numbered("in-place", score)});
     }
 }
 
-FormDef MissingNum_definition() {
+} // namespace
+
+FormDef definition() {
     FormDef f = table();
-    f.onLoad(MissingNum_Form_Load);
-    f.onClick("Image13", MissingNum_Image13_Click);
-    f.onClick("Image14", MissingNum_Image14_Click);
-    f.onClick("Label3", MissingNum_Label3_Click);
-    f.onClick("Image12", MissingNum_Image12_Click);
-    f.onTimer("showtimer", MissingNum_showtimer_Timer);
-    f.onClick("Speaker", MissingNum_Speaker_Click);
+    f.onLoad(setUpBoard);
+    f.onClick(kStartOver, startOver);
+    f.onClick(kBackToMenu, backToMenu);
+    f.onClick(kOutcome, openOutcome);
+    f.onClick(kCheckMyAnswer, checkMyAnswer);
+    f.onTimer(kRevealTimer, revealNextTile);
+    f.onClick(kSpeaker, sayInstruction);
     for (const Numeral& n : kNumerals) {
-        drag_Bind(f, n.picture);
+        bindDrag(f, n.picture);
         // Picked up or reached by the keyboard, a numeral says its name.
-        const Handler sayName = [&n](Forms& app) { app.say("MissingNum", {phrase::number(n.ownSlot)}); };
+        const Handler sayName = [&n](Forms& app) { app.say(kWindow, {phrase::number(n.ownSlot)}); };
         f.onMouseDown(n.picture,
                       [grab = f.widget(n.picture).mouseDown, sayName](Forms& app, const MouseArgs& e) {
                           grab(app, e);
                           if (e.button == kLeft) sayName(app);
                       });
         f.onFocus(n.picture, sayName);
-        f.onMouseUp(n.picture,
-                    [&n](Forms& app, const MouseArgs& e) { MissingNum_numeral_MouseUp(app, n, e); });
+        f.onMouseUp(n.picture, [&n](Forms& app, const MouseArgs& e) { dropNumeral(app, n, e); });
     }
     return f;
 }
 
-} // namespace tallowby
+} // namespace tallowby::numbers_out_of_order

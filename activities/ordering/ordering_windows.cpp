@@ -7,8 +7,8 @@
 namespace tallowby {
 
 void defineOrderingWindows(Forms& app) {
-    app.define(MissingNum_definition());
-    app.define(message_definition());
+    app.define(numbers_out_of_order::definition());
+    app.define(not_all_placed::definition());
 }
 
 } // namespace tallowby

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallowby {
+namespace tallowby::number_picking {
 namespace {
 
 // Every apple, in the tree and in the crate, is the same picture.
@@ -151,52 +151,94 @@ std::string trunkTile(int k) {
 
 // The results panel with its Play Again, in the order they are shown.
 void setResultsVisible(Form& f, bool visible) {
-    f.shape("Shape1").setVisible(visible);
-    for (const char* name : {"Label5", "endresultlbl", "Label4", "picktxtlbl", "Label6"})
+    f.shape(kResultsPanel).setVisible(visible);
+    for (const char* name : {kResultsTitle, kPickedCount, kOutOfWords, kAskedNumber, kPickedWords})
         f.label(name).setVisible(visible);
-    f.picture("Image6").setVisible(visible);
+    f.picture(kPlayAgain).setVisible(visible);
 }
 
-} // namespace
+void hideResults(Forms& app) {
+    setResultsVisible(app.form(kWindow), false);
+}
 
-void NumberPicking_Form_Load(Forms& app) {
-    Form& f = app.form("NumberPicking");
-    f.label("Label2").setVisible(false);
-    NumberPicking_HideResults(app);
+// Moves every apple home without touching its visibility: apples in the box
+// go home unseen and stay there.
+void sendApplesHome(Forms& app) {
+    Form& f = app.form(kWindow);
+    for (const Apple& a : kApples)
+        f.picture(a.picture).move(a.home.left, a.home.top);
+}
+
+// The ten trunk tiles on one spot, all hidden until a question is drawn.
+void hideTrunkNumerals(Forms& app) {
+    Form& f = app.form(kWindow);
+    for (int k = 1; k <= 10; ++k) {
+        Picture tile = f.picture(trunkTile(k));
+        tile.move(kTrunk.left, kTrunk.top);
+        tile.setVisible(false);
+    }
+}
+
+// Hear it again: how many apples to put in the box, the trunk's number.
+void sayHowMany(Forms& app) {
+    const int number = static_cast<int>(readLenient(app.form(kWindow).textField("picktxt").text()));
+    if (number >= 1 && number <= 10) app.say(kWindow, {phrase::numbered("put-apples", number)});
+}
+
+// Runs once per load, right after the deck was filled, so the numeral is
+// drawn from all ten and the nine keys left are never drawn.
+void askNumber(Forms& app) {
+    Form& f = app.form(kWindow);
+    hideResults(app);
+    sendApplesHome(app);
+    QuestionDeck deck(app, f);
+    deck.draw();
+    for (int k = 1; k <= 10; ++k) {
+        if (deck.drawn() != kKeys[k - 1]) continue;
+        for (int tile = 1; tile <= 10; ++tile)
+            f.picture(trunkTile(tile)).setVisible(tile == k);
+    }
+    sayHowMany(app);
+}
+
+void setUpTree(Forms& app) {
+    Form& f = app.form(kWindow);
+    f.label(kOutcome).setVisible(false);
+    hideResults(app);
     for (int k = 1; k <= 10; ++k)
         f.picture(crateApple(k)).setVisible(false);
-    NumberPicking_AppleFormPlace(app);
+    sendApplesHome(app);
     for (const Apple& a : kApples)
         f.textField(a.field).setText("");
     QuestionDeck deck(app, f);
     deck.forgetDrawn();
-    NumberPicking_SmallNumberPlacement(app);
+    hideTrunkNumerals(app);
     deck.add(kKeys);
-    NumberPicking_PickQuestion(app);
+    askNumber(app);
 }
 
-// Back To Menu: the menu stayed open behind the tree.
-void NumberPicking_Image2_Click(Forms& app) {
-    app.unload("NumberPicking");
+// The menu stayed open behind the tree.
+void backToMenu(Forms& app) {
+    app.unload(kWindow);
 }
 
-// Redeploy Apples, parked out of the child's reach: the apples left lying
+// Redeploy Apples, off the window out of the child's reach: the apples left lying
 // go home; those in the box stay hidden and counted.
-void NumberPicking_Command1_Click(Forms& app) {
-    NumberPicking_AppleFormPlace(app);
+void redeployApples(Forms& app) {
+    sendApplesHome(app);
 }
 
 // The N3 label is hidden at load and nothing shows it again.
-void NumberPicking_Label2_Click(Forms& app) {
+void openOutcome(Forms& app) {
     app.show("info3");
 }
 
-// NumberPicking_apple1_MouseUp ... NumberPicking_apple10_MouseUp: the drop.
+// The drop, bound as the MouseUp of apple1 ... apple10.
 // Runs on the release of any button, wherever the pointer is; only the
 // apple's top-left corner counts. The count and the crate are brought up
 // to date on every release, in the box or not.
-void NumberPicking_apple_MouseUp(Forms& app, const Apple& apple, const MouseArgs&) {
-    Form& f = app.form("NumberPicking");
+void dropApple(Forms& app, const Apple& apple, const MouseArgs&) {
+    Form& f = app.form(kWindow);
     Picture picture = f.picture(apple.picture);
     const float top = picture.top(), left = picture.left();
     const bool landed = top > kDropTop && top < kDropBottom && left > kDropLeft && left < kDropRight;
@@ -213,10 +255,10 @@ void NumberPicking_apple_MouseUp(Forms& app, const Apple& apple, const MouseArgs
         if (field.text().empty()) field.setText("0");
         count += readLenient(field.text());
     }
-    TextField counted = f.textField("applecounttxt");
+    TextField counted = f.textField(kAppleCount);
     counted.setText(numberText(count));
     // Counting aloud as the apples land, after the dong.
-    if (landed) app.say("NumberPicking", {phrase::number(static_cast<int>(count))});
+    if (landed) app.say(kWindow, {phrase::number(static_cast<int>(count))});
     // The crate fills from compartment 1 whichever apples went in; a count
     // of 0 leaves it as it is, empty.
     for (int c = 1; c <= 10; ++c) {
@@ -226,12 +268,12 @@ void NumberPicking_apple_MouseUp(Forms& app, const Apple& apple, const MouseArgs
     }
 }
 
-// Check My Answer: the count beside the trunk number, judged by the child
+// The count beside the trunk number, judged by the child
 // or the adult beside them, not by the game. The apples stay in play.
-void NumberPicking_checkans_Click(Forms& app) {
-    Form& f = app.form("NumberPicking");
+void checkMyAnswer(Forms& app) {
+    Form& f = app.form(kWindow);
     setResultsVisible(f, true);
-    f.label("picktxtlbl").setCaption(f.textField("picktxt").text());
+    f.label(kAskedNumber).setCaption(f.textField("picktxt").text());
     // Still "" only when no apple has been let go since the window loaded.
     if (f.textField("oneanstxt").text().empty())
         for (const Apple& a : kApples)
@@ -240,79 +282,36 @@ void NumberPicking_checkans_Click(Forms& app) {
     double count = 0;
     for (const Apple& a : kApples)
         count += app.readStrict(f.textField(a.field).text());
-    f.label("endresultlbl").setCaption(numberText(count));
+    f.label(kPickedCount).setCaption(numberText(count));
     // The count and the number side by side, for the child and the adult to judge.
     const int number = static_cast<int>(readLenient(f.textField("picktxt").text()));
-    app.say("NumberPicking",
+    app.say(kWindow,
             {phrase::numbered("picked", static_cast<int>(count)), phrase::numbered("answer-was", number)});
 }
 
-// Play Again: a new question is a freshly loaded window, with a full deck;
+} // namespace
+
+// A new question is a freshly loaded window, with a full deck;
 // the random source goes on, so the number may come again.
-void NumberPicking_Image6_Click(Forms& app) {
-    app.unload("NumberPicking");
-    app.show("NumberPicking");
+void playAgain(Forms& app) {
+    app.unload(kWindow);
+    app.show(kWindow);
 }
 
-void NumberPicking_HideResults(Forms& app) {
-    setResultsVisible(app.form("NumberPicking"), false);
-}
-
-// Moves every apple home without touching its visibility: apples in the box
-// go home unseen and stay there.
-void NumberPicking_AppleFormPlace(Forms& app) {
-    Form& f = app.form("NumberPicking");
-    for (const Apple& a : kApples)
-        f.picture(a.picture).move(a.home.left, a.home.top);
-}
-
-// The ten trunk tiles on one spot, all hidden until a question is drawn.
-void NumberPicking_SmallNumberPlacement(Forms& app) {
-    Form& f = app.form("NumberPicking");
-    for (int k = 1; k <= 10; ++k) {
-        Picture tile = f.picture(trunkTile(k));
-        tile.move(kTrunk.left, kTrunk.top);
-        tile.setVisible(false);
-    }
-}
-
-// Runs once per load, right after the deck was filled, so the numeral is
-// drawn from all ten and the nine keys left are never drawn.
-void NumberPicking_PickQuestion(Forms& app) {
-    Form& f = app.form("NumberPicking");
-    NumberPicking_HideResults(app);
-    NumberPicking_AppleFormPlace(app);
-    QuestionDeck deck(app, f);
-    deck.draw();
-    for (int k = 1; k <= 10; ++k) {
-        if (deck.drawn() != kKeys[k - 1]) continue;
-        for (int tile = 1; tile <= 10; ++tile)
-            f.picture(trunkTile(tile)).setVisible(tile == k);
-    }
-    NumberPicking_Speaker_Click(app);
-}
-
-// Hear it again: how many apples to put in the box, the trunk's number.
-void NumberPicking_Speaker_Click(Forms& app) {
-    const int number = static_cast<int>(readLenient(app.form("NumberPicking").textField("picktxt").text()));
-    if (number >= 1 && number <= 10) app.say("NumberPicking", {phrase::numbered("put-apples", number)});
-}
-
-FormDef NumberPicking_definition() {
+FormDef definition() {
     FormDef f = table();
-    f.onLoad(NumberPicking_Form_Load);
-    f.onClick("Image2", NumberPicking_Image2_Click);
-    f.onClick("Command1", NumberPicking_Command1_Click);
-    f.onClick("Label2", NumberPicking_Label2_Click);
-    f.onClick("checkans", NumberPicking_checkans_Click);
-    f.onClick("Image6", NumberPicking_Image6_Click);
-    f.onClick("Speaker", NumberPicking_Speaker_Click);
+    f.onLoad(setUpTree);
+    f.onClick(kBackToMenu, backToMenu);
+    f.onClick(kRedeployApples, redeployApples);
+    f.onClick(kOutcome, openOutcome);
+    f.onClick(kCheckMyAnswer, checkMyAnswer);
+    f.onClick(kPlayAgain, playAgain);
+    f.onClick(kSpeaker, sayHowMany);
     for (const Apple& a : kApples) {
-        drag_Bind(f, a.picture);
-        f.onMouseUp(a.picture,
-                    [&a](Forms& app, const MouseArgs& e) { NumberPicking_apple_MouseUp(app, a, e); });
+        bindDrag(f, a.picture);
+        f.onMouseUp(a.picture, [&a](Forms& app, const MouseArgs& e) { dropApple(app, a, e); });
     }
     return f;
 }
 
-} // namespace tallowby
+} // namespace tallowby::number_picking

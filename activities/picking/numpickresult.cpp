@@ -5,7 +5,7 @@
 
 #include "number_picking.h"
 
-namespace tallowby {
+namespace tallowby::picking_results {
 namespace {
 
 FormDef table() {
@@ -23,23 +23,23 @@ FormDef table() {
     return f;
 }
 
+// A new question in the activity window, as its own Play Again gives.
+void playAgain(Forms& app) {
+    number_picking::playAgain(app);
+}
+
+// The activity window goes; the menu is open behind it.
+void backToMenu(Forms& app) {
+    app.unload(number_picking::kWindow);
+}
+
 } // namespace
 
-// "Play Again": a new question in the activity window, as its own Play Again gives.
-void numpickresult_Image2_Click(Forms& app) {
-    NumberPicking_Image6_Click(app);
-}
-
-// "Back To Menu": the activity window goes; the menu is open behind it.
-void numpickresult_Image3_Click(Forms& app) {
-    app.unload("NumberPicking");
-}
-
-FormDef numpickresult_definition() {
+FormDef definition() {
     FormDef f = table();
-    f.onClick("Image2", numpickresult_Image2_Click);
-    f.onClick("Image3", numpickresult_Image3_Click);
+    f.onClick(kPlayAgain, playAgain);
+    f.onClick(kBackToMenu, backToMenu);
     return f;
 }
 
-} // namespace tallowby
+} // namespace tallowby::picking_results

@@ -5,8 +5,15 @@
 
 #include "app/forms/forms.h"
 
-namespace tallowby {
+namespace tallowby::picking_results {
 
-FormDef numpickresult_definition();
+// The window's widgets by what they do; the table in numpickresult.cpp keeps
+// the game's names.
+inline constexpr const char* kWindow = "numpickresult";
+inline constexpr const char* kPlayAgain = "Image2";
+inline constexpr const char* kBackToMenu = "Image3";
+inline constexpr const char* kMessage = "Label1";
 
-} // namespace tallowby
+FormDef definition();
+
+} // namespace tallowby::picking_results

@@ -7,8 +7,8 @@
 namespace tallowby {
 
 void definePickingWindows(Forms& app) {
-    app.define(NumberPicking_definition());
-    app.define(numpickresult_definition());
+    app.define(number_picking::definition());
+    app.define(picking_results::definition());
 }
 
 } // namespace tallowby

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallowby {
+namespace tallowby::complete_the_sequence {
 namespace {
 
 // Quantity tile N shows N squares; numeral tile N shows the numeral and its word.
@@ -125,117 +125,124 @@ struct Banner {
     const char* timer;
     const char* phrase;
 };
-constexpr Banner kCorrect{"correctimg", "correcttimer", "banner-correct.wav"};
-constexpr Banner kTryAgain{"tryagainimg", "tryagaintimer", "banner-try-again.wav"};
+constexpr Banner kCorrect{kCorrectBanner, kCorrectTimer, "banner-correct.wav"};
+constexpr Banner kTryAgain{kTryAgainBanner, kTryAgainTimer, "banner-try-again.wav"};
 constexpr Banner kBanners[] = {kCorrect, kTryAgain};
 
-// timelbl between banners, and the seconds a banner shows.
+// kBannerSeconds between banners, and the seconds a banner shows.
 constexpr const char* kSecondsAtRest = "3";
 
-} // namespace
+// Where the tiles wait off the window (it is 8850 twips wide).
+constexpr float kParkLeft = 9000;
+constexpr float kNumeralsParkTop = 1920, kQuantitiesParkTop = 3360;
 
-void Sequence_Form_Load(Forms& app) {
-    Form& f = app.form("Sequence");
-    f.label("Label1").setVisible(false);
-    f.label("Label3").setVisible(false);
-    f.picture("correctimg").setVisible(false);
-    f.picture("tryagainimg").setVisible(false);
-    f.timer("tryagaintimer").setEnabled(false);
-    f.timer("correcttimer").setEnabled(false);
+// Parks every quantity and numeral tile; each keeps its visibility.
+void parkAllTiles(Forms& app) {
+    Form& f = app.form(kWindow);
+    for (int n = 1; n <= 10; ++n)
+        f.picture(numeralTile(n)).setTop(kNumeralsParkTop);
+    for (int n = 1; n <= 10; ++n)
+        f.picture(numeralTile(n)).setLeft(kParkLeft);
+    for (int n = 1; n <= 10; ++n)
+        f.picture(quantityTile(n)).setLeft(kParkLeft);
+    for (int n = 1; n <= 10; ++n)
+        f.picture(quantityTile(n)).setTop(kQuantitiesParkTop);
+}
+
+// Draws a key and sets up its question. The draw that takes the last key
+// closes the window in the same call, so that question is never seen.
+void askNextQuestion(Forms& app) {
+    Form& f = app.form(kWindow);
+    QuestionDeck deck(app, f);
+    deck.draw();
+    const Question* q = questionOf(deck.drawn());
+    if (q) setUpQuestion(f, *q);
+    if (deck.count() == 0)
+        app.unload(kWindow);
+    else if (q)
+        app.say(kWindow, {q->asking.phrase});
+}
+
+void setUpVisit(Forms& app) {
+    Form& f = app.form(kWindow);
+    f.label(kOutcome1).setVisible(false);
+    f.label(kOutcome2).setVisible(false);
+    f.picture(kCorrectBanner).setVisible(false);
+    f.picture(kTryAgainBanner).setVisible(false);
+    f.timer(kTryAgainTimer).setEnabled(false);
+    f.timer(kCorrectTimer).setEnabled(false);
     QuestionDeck deck(app, f);
     deck.forgetDrawn();
     for (const Question& q : kQuestions)
         deck.add(q.key);
-    Sequence_bignumberplacement(app);
-    Sequence_PickQuestion(app);
+    parkAllTiles(app);
+    askNextQuestion(app);
 }
 
-// Back To Menu: the menu stayed open behind; the questions left are lost.
-void Sequence_Image2_Click(Forms& app) {
-    app.unload("Sequence");
+// The menu stayed open behind; the questions left are lost.
+void backToMenu(Forms& app) {
+    app.unload(kWindow);
 }
 
-void Sequence_Label1_Click(Forms& app) {
+void openOutcome1(Forms& app) {
     app.show("info");
 }
-void Sequence_Label3_Click(Forms& app) {
+void openOutcome2(Forms& app) {
     app.show("info2");
 }
 
-// Sequence_big1_Click ... Sequence_big10_Click: the tile clicked is judged
-// against the right answer of the question on screen. Clicks are not blocked
-// while a banner shows, so the other banner can join the first.
-void Sequence_big_Click(Forms& app, int numeral) {
-    Form& f = app.form("Sequence");
+// A click on a numeral tile (big1 ... big10) is judged against the right
+// answer of the question on screen. Clicks are not blocked while a banner
+// shows, so the other banner can join the first.
+void choose(Forms& app, int numeral) {
+    Form& f = app.form(kWindow);
     const Question* q = questionOf(f.textField("picktxt").text());
     if (!q) return;
     const Banner& banner = numeral == q->answer ? kCorrect : kTryAgain;
     f.picture(banner.picture).setVisible(true);
     // Already on, the timer keeps its pace and the countdown runs on.
     f.timer(banner.timer).setEnabled(true);
-    app.say("Sequence", {banner.phrase});
+    app.say(kWindow, {banner.phrase});
 }
 
-// Sequence_correcttimer_Timer and Sequence_tryagaintimer_Timer: one second of
-// a banner. Both count the one caption timelbl, so with both banners up it
-// falls twice as fast; the timer that brings it to 0 takes its banner away
-// and moves on, and the other counts on from the start.
-void Sequence_banner_Timer(Forms& app, const Banner& banner) {
-    Form& f = app.form("Sequence");
+// One second of a banner, from either banner's timer. Both count the one
+// caption kBannerSeconds, so with both banners up it falls twice as fast;
+// the timer that brings it to 0 takes its banner away and moves on, and the
+// other counts on from the start.
+void countBannerDown(Forms& app, const Banner& banner) {
+    Form& f = app.form(kWindow);
     f.picture(banner.picture).setVisible(true);
-    Label seconds = f.label("timelbl");
+    Label seconds = f.label(kBannerSeconds);
     seconds.setCaption(numberText(readLenient(seconds.caption()) - 1));
     if (app.readStrict(seconds.caption()) != 0) return;
     f.picture(banner.picture).setVisible(false);
     f.timer(banner.timer).setEnabled(false);
     seconds.setCaption(kSecondsAtRest);
-    Sequence_PickQuestion(app); // may close the window: nothing may follow it here
-}
-
-void Sequence_bignumberplacement(Forms& app) {
-    Form& f = app.form("Sequence");
-    for (int n = 1; n <= 10; ++n)
-        f.picture(numeralTile(n)).setTop(1920);
-    for (int n = 1; n <= 10; ++n)
-        f.picture(numeralTile(n)).setLeft(9000);
-    for (int n = 1; n <= 10; ++n)
-        f.picture(quantityTile(n)).setLeft(9000);
-    for (int n = 1; n <= 10; ++n)
-        f.picture(quantityTile(n)).setTop(3360);
-}
-
-void Sequence_PickQuestion(Forms& app) {
-    Form& f = app.form("Sequence");
-    QuestionDeck deck(app, f);
-    deck.draw();
-    const Question* q = questionOf(deck.drawn());
-    if (q) setUpQuestion(f, *q);
-    if (deck.count() == 0)
-        app.unload("Sequence");
-    else if (q)
-        app.say("Sequence", {q->asking.phrase});
+    askNextQuestion(app); // may close the window: nothing may follow it here
 }
 
 // Hear it again: the question on screen.
-void Sequence_Speaker_Click(Forms& app) {
-    if (const Question* q = questionOf(app.form("Sequence").textField("picktxt").text()))
-        app.say("Sequence", {q->asking.phrase});
+void sayQuestionAgain(Forms& app) {
+    if (const Question* q = questionOf(app.form(kWindow).textField("picktxt").text()))
+        app.say(kWindow, {q->asking.phrase});
 }
 
-FormDef Sequence_definition() {
+} // namespace
+
+FormDef definition() {
     FormDef f = table();
-    f.onLoad(Sequence_Form_Load);
-    f.onClick("Image2", Sequence_Image2_Click);
-    f.onClick("Label1", Sequence_Label1_Click);
-    f.onClick("Label3", Sequence_Label3_Click);
-    f.onClick("Speaker", Sequence_Speaker_Click);
+    f.onLoad(setUpVisit);
+    f.onClick(kBackToMenu, backToMenu);
+    f.onClick(kOutcome1, openOutcome1);
+    f.onClick(kOutcome2, openOutcome2);
+    f.onClick(kSpeaker, sayQuestionAgain);
     for (int n = 1; n <= 10; ++n) {
-        f.onClick(numeralTile(n), [n](Forms& app) { Sequence_big_Click(app, n); });
-        f.onFocus(numeralTile(n), [n](Forms& app) { app.say("Sequence", {phrase::number(n)}); });
+        f.onClick(numeralTile(n), [n](Forms& app) { choose(app, n); });
+        f.onFocus(numeralTile(n), [n](Forms& app) { app.say(kWindow, {phrase::number(n)}); });
     }
     for (const Banner& b : kBanners)
-        f.onTimer(b.timer, [&b](Forms& app) { Sequence_banner_Timer(app, b); });
+        f.onTimer(b.timer, [&b](Forms& app) { countBannerDown(app, b); });
     return f;
 }
 
-} // namespace tallowby
+} // namespace tallowby::complete_the_sequence

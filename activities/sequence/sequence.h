@@ -6,14 +6,25 @@
 
 #include "app/forms/forms.h"
 
-namespace tallowby {
+namespace tallowby::complete_the_sequence {
 
-FormDef Sequence_definition();
+// The window's widgets by what they do; the table in sequence.cpp keeps the
+// game's names. The tiles are named by number: bigdotN shows N squares,
+// bigN the numeral N.
+inline constexpr const char* kWindow = "Sequence";
+inline constexpr const char* kQuestion = "lblquestion";
+inline constexpr const char* kBackToMenu = "Image2";
+inline constexpr const char* kWavingMan = "Image3";
+inline constexpr const char* kOutcome1 = "Label1"; // "N1": opens info
+inline constexpr const char* kOutcome2 = "Label3"; // "N2": opens info2
+inline constexpr const char* kSpeaker = "Speaker";
+inline constexpr const char* kCorrectBanner = "correctimg";
+inline constexpr const char* kTryAgainBanner = "tryagainimg";
+inline constexpr const char* kCorrectTimer = "correcttimer";
+inline constexpr const char* kTryAgainTimer = "tryagaintimer";
+// Hidden: the seconds a banner has left, shared by both banners.
+inline constexpr const char* kBannerSeconds = "timelbl";
 
-// Parks every quantity and numeral tile; each keeps its visibility.
-void Sequence_bignumberplacement(Forms& app);
-// Draws a key and sets up its question. The draw that takes the last key
-// closes the window in the same call, so that question is never seen.
-void Sequence_PickQuestion(Forms& app);
+FormDef definition();
 
-} // namespace tallowby
+} // namespace tallowby::complete_the_sequence

@@ -6,7 +6,7 @@
 namespace tallowby {
 
 void defineSequenceWindows(Forms& app) {
-    app.define(Sequence_definition());
+    app.define(complete_the_sequence::definition());
 }
 
 } // namespace tallowby

@@ -44,10 +44,10 @@ std::vector<FormDef> padWindows(std::shared_ptr<Names> log) {
     };
     pad.onMouseDown("top", at("top down", log));
     pad.onMouseUp("top", at("top up", log));
-    pad.onMouseDown("apple", [](Forms& app, const MouseArgs& e) { drag_MouseDown(app.form("pad"), e); });
+    pad.onMouseDown("apple", [](Forms& app, const MouseArgs& e) { grabPicture(app.form("pad"), e); });
     pad.onMouseMove("apple", [](Forms& app, const MouseArgs& e) {
         Form& f = app.form("pad");
-        drag_MouseMove(f, f.picture("apple"), e);
+        dragPicture(f, f.picture("apple"), e);
     });
     pad.onMouseUp("apple", [log](Forms& app, const MouseArgs&) {
         Picture apple = app.form("pad").picture("apple");

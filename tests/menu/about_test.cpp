@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // About and the three outcome windows.
 #include "menu/about.h"
+#include "menu/main_menu.h"
+#include "menu/outcome_windows.h"
 #include "menu/web_addresses.h"
 #include "tests/harness/harness.h"
 
@@ -17,17 +19,17 @@ struct Windows : ::testing::Test {
 };
 
 TEST_F(Windows, AboutOpenedTwiceIsOneWindowInFront) {
-    h.click("main", "Image6");
+    h.click(main_menu::kWindow, main_menu::kAbout);
     Form* first = &h.form("About");
     h.app.activated("main");
-    h.click("main", "Image6");
+    h.click(main_menu::kWindow, main_menu::kAbout);
     EXPECT_EQ(&h.form("About"), first);
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"About", "main"}));
     EXPECT_EQ(h.form("About").caption(), "About Tallowby Rererezezado");
 }
 
 TEST_F(Windows, AboutCreditsOpenTheirSitesAndStayOpen) {
-    h.click("main", "Image6");
+    h.click(main_menu::kWindow, main_menu::kAbout);
     const Form& about = h.form("About");
     const struct {
         float y;
@@ -47,17 +49,17 @@ TEST_F(Windows, AboutCreditsOpenTheirSitesAndStayOpen) {
 }
 
 TEST_F(Windows, AboutCreditsEndWithTheAddressesTheyOpen) {
-    EXPECT_EQ(About_makerCredit(),
+    EXPECT_EQ(about::makerCredit(),
               std::string("For more educational software, visit us online at ") + web::kMakerWebSite);
-    const std::string sound = About_soundCredit();
+    const std::string sound = about::soundCredit();
     EXPECT_NE(sound.find("generously provided by "), std::string::npos);
     EXPECT_EQ(sound.find("generouly"), std::string::npos);
     EXPECT_TRUE(sound.ends_with(std::string(web::kSoundSiteAddress) + " "));
 }
 
 TEST_F(Windows, AboutExitClosesOnlyAbout) {
-    h.click("main", "Image6");
-    h.click("About", "Image2");
+    h.click(main_menu::kWindow, main_menu::kAbout);
+    h.click(about::kWindow, about::kClose);
     EXPECT_EQ(h.app.loadedNames(), Names{"main"});
     EXPECT_FALSE(h.app.ended());
     EXPECT_TRUE(h.platform.addresses.empty());
@@ -76,7 +78,7 @@ TEST_F(Windows, OutcomeWindowsOpenByNameAndCloseThemselvesAlone) {
         EXPECT_EQ(h.form(c.window).width(), c.width);
         EXPECT_EQ(h.form(c.window).height(), c.height);
     }
-    h.click("info2", "Image2");
+    h.click("info2", outcome::kClose);
     EXPECT_EQ(h.app.loadedNames(), (Names{"main", "info", "info3"}));
     h.app.show("info");
     EXPECT_EQ(h.app.visibleFrontToBack().front(), "info");

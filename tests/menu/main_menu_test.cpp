@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu as the child uses it: bars, their slide, About and EXIT.
+#include "menu/main_menu.h"
 #include "menu/web_addresses.h"
 #include "tests/harness/harness.h"
 
@@ -20,9 +21,9 @@ struct Coming : FormsObserver {
 
 struct Menu : ::testing::Test {
     Harness h;
-    Form& menu() { return h.form("main"); }
+    Form& menu() { return h.form(main_menu::kWindow); }
     float left(const char* bar) { return menu().picture(bar).left(); }
-    std::string countdown() { return menu().label("timelbl").caption(); }
+    std::string countdown() { return menu().label(main_menu::kSlideCountdown).caption(); }
     void tick() { h.advance(kFastestTickMs); }
     void TearDown() override { EXPECT_TRUE(h.app.faults().empty()); }
 };
@@ -59,14 +60,14 @@ TEST_F(Menu, EachBarChimesAndSlidesSeventyOneTicksIntoItsActivity) {
         Coming coming; // outlives the harness that tells it
         Harness h;
         h.app.addObserver(&coming);
-        h.click("main", c.bar);
+        h.click(main_menu::kWindow, c.bar);
         EXPECT_EQ(h.cues(), Names{"Chime.wav"}) << "only the chime before the window opens";
         // Told at the click, so the front end has the slide to get it ready;
         // nothing is loaded before its time.
         EXPECT_EQ(coming.windows, Names{c.window});
         EXPECT_FALSE(h.loaded(c.window));
         EXPECT_EQ(h.platform.sounds.front(), "/opt/tallowby/Chime.wav") << "beside the program";
-        Picture bar = h.form("main").picture(c.bar);
+        Picture bar = h.form(main_menu::kWindow).picture(c.bar);
         for (int k = 1; k <= 70; ++k) {
             h.advance(kFastestTickMs);
             ASSERT_EQ(bar.left(), 1800 + 100 * k) << c.bar << " tick " << k;
@@ -74,7 +75,7 @@ TEST_F(Menu, EachBarChimesAndSlidesSeventyOneTicksIntoItsActivity) {
         }
         h.advance(kFastestTickMs);
         EXPECT_EQ(bar.left(), 1800) << c.bar;
-        EXPECT_EQ(h.form("main").label("timelbl").caption(), "8");
+        EXPECT_EQ(h.form(main_menu::kWindow).label(main_menu::kSlideCountdown).caption(), "8");
         EXPECT_EQ(h.app.visibleFrontToBack(), (Names{c.window, "main"})) << c.bar;
         EXPECT_EQ(h.form(c.window).caption().rfind(c.caption, 0), 0u) << c.bar;
         EXPECT_EQ(h.clock.runningCount(), 0) << c.bar << ": the bar's timer is off";
@@ -85,10 +86,10 @@ TEST_F(Menu, EachBarChimesAndSlidesSeventyOneTicksIntoItsActivity) {
 }
 
 TEST_F(Menu, ASecondClickDuringTheSlideChimesAgainAndChangesNothingElse) {
-    h.click("main", "Image3");
+    h.click(main_menu::kWindow, "Image3");
     for (int k = 0; k < 10; ++k)
         tick();
-    h.click("main", "Image3");
+    h.click(main_menu::kWindow, "Image3");
     EXPECT_EQ(h.cues(), (Names{"Chime.wav", "Chime.wav"}));
     EXPECT_EQ(left("Image3"), 2800);
     EXPECT_EQ(countdown(), "-2");
@@ -102,10 +103,10 @@ TEST_F(Menu, ASecondClickDuringTheSlideChimesAgainAndChangesNothingElse) {
 }
 
 TEST_F(Menu, TwoBarsAtOnceShareTheCountdown) {
-    h.click("main", "Image3"); // movetimer started first, so it ticks first
+    h.click(main_menu::kWindow, "Image3"); // movetimer started first, so it ticks first
     tick();
     EXPECT_EQ(left("Image3"), 1900);
-    h.click("main", "Image7");
+    h.click(main_menu::kWindow, "Image7");
     // From here the two timers tick alternately, each lowering the shared countdown.
     tick(); // Image3 ticks (countdown 6), Image7 started mid-period ticks right after
     EXPECT_EQ(left("Image3"), 2000);
@@ -136,12 +137,12 @@ TEST_F(Menu, TwoBarsAtOnceShareTheCountdown) {
 }
 
 TEST_F(Menu, ChoosingAnOpenActivityAgainBringsItForwardUnchanged) {
-    h.click("main", "Image4");
+    h.click(main_menu::kWindow, "Image4");
     h.advance(71 * kFastestTickMs);
     Form* first = &h.form("MissingNum");
     h.form("MissingNum").setCaption("played a while");
     h.app.activated("main");
-    h.click("main", "Image4");
+    h.click(main_menu::kWindow, "Image4");
     h.advance(71 * kFastestTickMs);
     EXPECT_EQ(&h.form("MissingNum"), first) << "not reloaded";
     EXPECT_EQ(h.form("MissingNum").caption(), "played a while");
@@ -156,21 +157,21 @@ TEST_F(Menu, ExitOpensTheHomePageUnloadsEverythingAndEnds) {
         {"idle", [](Harness&) {}},
         {"during a slide",
          [](Harness& h) {
-             h.click("main", "Image3");
+             h.click(main_menu::kWindow, "Image3");
              h.advance(30 * kFastestTickMs);
          }},
         {"with an activity, About and a hidden window",
          [](Harness& h) {
-             h.click("main", "Image5");
+             h.click(main_menu::kWindow, "Image5");
              h.advance(71 * kFastestTickMs);
-             h.click("main", "Image6");
+             h.click(main_menu::kWindow, main_menu::kAbout);
              h.app.form("info3"); // touched, never shown
          }},
     };
     for (const auto& c : cases) {
         Harness h;
         c.before(h);
-        h.click("main", "Image2");
+        h.click(main_menu::kWindow, main_menu::kExit);
         EXPECT_TRUE(h.app.ended()) << c.name;
         EXPECT_TRUE(h.app.loadedNames().empty()) << c.name;
         ASSERT_EQ(h.platform.addresses.size(), 1u) << c.name;
@@ -182,7 +183,7 @@ TEST_F(Menu, ExitOpensTheHomePageUnloadsEverythingAndEnds) {
 }
 
 TEST_F(Menu, ClosingTheMenuLeavesAnOpenActivityRunning) {
-    h.click("main", "Image3");
+    h.click(main_menu::kWindow, "Image3");
     h.advance(71 * kFastestTickMs);
     h.closeBox("main");
     EXPECT_FALSE(h.app.ended());
@@ -192,8 +193,8 @@ TEST_F(Menu, ClosingTheMenuLeavesAnOpenActivityRunning) {
 }
 
 TEST_F(Menu, ClosingTheMenuMidSlideAbandonsTheSlide) {
-    h.click("main", "Image6"); // About keeps the program alive
-    h.click("main", "Image3");
+    h.click(main_menu::kWindow, main_menu::kAbout); // About keeps the program alive
+    h.click(main_menu::kWindow, "Image3");
     h.advance(20 * kFastestTickMs);
     h.closeBox("main");
     h.advance(5000);
@@ -201,11 +202,11 @@ TEST_F(Menu, ClosingTheMenuMidSlideAbandonsTheSlide) {
 }
 
 TEST_F(Menu, ATouchOfAClosedMenuLoadsItAfresh) {
-    h.click("main", "Image6");
+    h.click(main_menu::kWindow, main_menu::kAbout);
     h.closeBox("main");
-    Form& menu = h.app.form("main"); // as Number Picking does with savtxt
+    Form& menu = h.app.form(main_menu::kWindow); // as Number Picking does with savtxt
     EXPECT_FALSE(menu.visible());
-    EXPECT_EQ(menu.label("timelbl").caption(), "8");
+    EXPECT_EQ(menu.label(main_menu::kSlideCountdown).caption(), "8");
     EXPECT_EQ(menu.picture("Image3").left(), 1800);
     EXPECT_EQ(menu.picture("Image3").top(), 2880);
 }
@@ -213,10 +214,11 @@ TEST_F(Menu, ATouchOfAClosedMenuLoadsItAfresh) {
 // The full-screen button asks for full screen, by mouse or by keys, and
 // changes nothing else: no cue, no window, no slide.
 TEST_F(Menu, TheFullScreenButtonSwitchesFullScreenAndNothingElse) {
-    h.click("main", "FullScreen");
+    h.click(main_menu::kWindow, main_menu::kFullScreen);
     EXPECT_EQ(h.platform.fullScreenToggles, 1);
     h.key("main", Key::Tab); // the first key only shows the focus
-    for (int step = 0; step < 16 && h.keyboard.focus(menu()).widget != menu().indexOf("FullScreen"); ++step)
+    for (int step = 0; step < 16 && h.keyboard.focus(menu()).widget != menu().indexOf(main_menu::kFullScreen);
+         ++step)
         h.key("main", Key::Tab);
     h.key("main", Key::Enter);
     EXPECT_EQ(h.platform.fullScreenToggles, 2);

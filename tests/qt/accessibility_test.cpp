@@ -123,7 +123,7 @@ class AccessibilityTest : public QObject, testing::QtGame {
     // Last: Qt keeps the observer for the rest of the run.
     void aScreenReaderThatStartsQuietensTheVoiceAndTheMenuShowsIt() {
         QAccessible::setActive(false);
-        onScreenReader([this] { main_SetVoice(*forms, false); });
+        onScreenReader([this] { main_menu::setVoice(*forms, false); });
         QVERIFY(forms->voice().on());
         QAccessible::setActive(true);
         QVERIFY(!forms->voice().on());

@@ -18,7 +18,7 @@ struct LevelEnd : ::testing::Test {
         ASSERT_TRUE(h.visible("levelup"));
     }
     void nextLevel() {
-        h.click("levelup", "Image2");
+        h.click(level_end::kWindow, level_end::kNextLevel);
         ASSERT_FALSE(h.loaded("levelup"));
     }
     Rect rect(const char* widget) {
@@ -32,13 +32,14 @@ TEST_F(LevelEnd, AfterRoundOneCongratulatesWithNextLevelAndBackToMenu) {
     Form& f = p.levelEnd();
     EXPECT_EQ(f.caption(), "Level End");
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"levelup", "nummatch", "main"}));
-    EXPECT_EQ(rect("Image2"), (Rect{240, 1800, 2550, 585}));
-    EXPECT_EQ(rect("Image4"), (Rect{4440, 120, 2550, 585}));
-    EXPECT_TRUE(f.picture("Image1").visible());
-    EXPECT_TRUE(f.parked(rect("completepic")));
-    EXPECT_EQ(h.app.hitTest(f, 100, 100), f.indexOf("Image1")) << "the congratulations panel shows";
-    EXPECT_NO_THROW(h.reachablePoint("levelup", "Image2"));
-    EXPECT_NO_THROW(h.reachablePoint("levelup", "Image4"));
+    EXPECT_EQ(rect(level_end::kNextLevel), (Rect{240, 1800, 2550, 585}));
+    EXPECT_EQ(rect(level_end::kBackToMenu), (Rect{4440, 120, 2550, 585}));
+    EXPECT_TRUE(f.picture(level_end::kRoundPanel).visible());
+    EXPECT_TRUE(f.parked(rect(level_end::kCompletePanel)));
+    EXPECT_EQ(h.app.hitTest(f, 100, 100), f.indexOf(level_end::kRoundPanel))
+        << "the congratulations panel shows";
+    EXPECT_NO_THROW(h.reachablePoint(level_end::kWindow, level_end::kNextLevel));
+    EXPECT_NO_THROW(h.reachablePoint(level_end::kWindow, level_end::kBackToMenu));
     EXPECT_EQ(p.played("Endlvl.wav"), 1);
     EXPECT_EQ(p.shownNumeral(), p.game().textField("picktxt").text()[0] - '0')
         << "the last question stays on screen";
@@ -51,8 +52,8 @@ TEST_F(LevelEnd, NextLevelStartsRoundTwoWithItsOwnTilesAndGreyLights) {
     Form& g = p.game();
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"nummatch", "main"}));
     EXPECT_EQ(g.caption(), "Number Matching - Round 2");
-    EXPECT_EQ(g.textField("roundtxt").text(), "2");
-    EXPECT_EQ(g.textField("clickedon").text(), "");
+    EXPECT_EQ(g.textField(number_matching::kRound).text(), "2");
+    EXPECT_EQ(g.textField(number_matching::kClickedOn).text(), "");
     EXPECT_EQ(p.lights(), (Names{"grey", "grey", "grey", "grey", "grey"}));
     EXPECT_EQ(p.count(), "4");
     const int asked = p.shownNumeral();
@@ -72,7 +73,7 @@ TEST_F(LevelEnd, RoundTwoQuestionsLayOutTheRowOfTheirNumeral) {
         q.playRound(kAllRight);
         const int then = n % 5 + 1;
         q.willAsk({n, then});
-        q.h.click("levelup", "Image2");
+        q.h.click(level_end::kWindow, level_end::kNextLevel);
         EXPECT_EQ(q.shownNumeral(), n);
         EXPECT_EQ(q.dotRow("b"), kRows[n - 1]) << "first round-2 question " << n;
         EXPECT_EQ(q.dotRow(""), kNone);
@@ -94,13 +95,13 @@ TEST_F(LevelEnd, AfterRoundTwoShowsTheCompletionPanelWithBackToMenuOnly) {
     EXPECT_EQ(p.played("correct.wav"), 5 + 3);
     ASSERT_TRUE(h.visible("levelup"));
     Form& f = p.levelEnd();
-    EXPECT_EQ(f.textField("Previouslvltxt").text(), "2");
-    EXPECT_EQ(rect("completepic"), (Rect{0, 0, 7230, 2535}));
-    EXPECT_EQ(rect("Image4"), (Rect{240, 240, 2550, 585}));
-    EXPECT_FALSE(f.picture("Image1").visible());
-    EXPECT_FALSE(f.picture("Image2").visible());
-    EXPECT_THROW(h.reachablePoint("levelup", "Image2"), std::logic_error);
-    EXPECT_EQ(h.app.hitTest(f, 7000, 2000), f.indexOf("completepic"));
+    EXPECT_EQ(f.textField(level_end::kFinishedRound).text(), "2");
+    EXPECT_EQ(rect(level_end::kCompletePanel), (Rect{0, 0, 7230, 2535}));
+    EXPECT_EQ(rect(level_end::kBackToMenu), (Rect{240, 240, 2550, 585}));
+    EXPECT_FALSE(f.picture(level_end::kRoundPanel).visible());
+    EXPECT_FALSE(f.picture(level_end::kNextLevel).visible());
+    EXPECT_THROW(h.reachablePoint(level_end::kWindow, level_end::kNextLevel), std::logic_error);
+    EXPECT_EQ(h.app.hitTest(f, 7000, 2000), f.indexOf(level_end::kCompletePanel));
     EXPECT_EQ(p.played("Endlvl.wav"), 2) << "once per round end";
 }
 
@@ -110,15 +111,15 @@ TEST_F(LevelEnd, BackToMenuAfterEitherRoundClosesBothAndTheActivityStartsAgainAt
         q.open();
         q.playRound(kAllWrong);
         if (rounds == 2) {
-            q.h.click("levelup", "Image2");
+            q.h.click(level_end::kWindow, level_end::kNextLevel);
             q.playRound(kAllWrong);
         }
-        q.h.click("levelup", "Image4");
+        q.h.click(level_end::kWindow, level_end::kBackToMenu);
         EXPECT_EQ(q.h.app.loadedNames(), Names{"main"}) << rounds;
         EXPECT_EQ(q.h.app.visibleFrontToBack(), Names{"main"}) << rounds;
         q.open();
         EXPECT_EQ(q.game().caption(), "Number Matching - Round 1") << rounds;
-        EXPECT_EQ(q.game().textField("roundtxt").text(), "1");
+        EXPECT_EQ(q.game().textField(number_matching::kRound).text(), "1");
         EXPECT_EQ(q.lights(), (Names{"grey", "grey", "grey", "grey", "grey"}));
         EXPECT_EQ(q.count(), "4");
         EXPECT_EQ(q.dotRow("b"), kNone);
@@ -151,14 +152,14 @@ TEST_F(LevelEnd, ClosedByItsCloseBoxItComesBackWithTheNextDotTileClick) {
     p.answerRight();
     ASSERT_TRUE(h.visible("levelup"));
     EXPECT_EQ(p.played("Endlvl.wav"), 2) << "loaded afresh, its set-up ran again";
-    EXPECT_EQ(rect("Image2"), (Rect{240, 1800, 2550, 585}));
+    EXPECT_EQ(rect(level_end::kNextLevel), (Rect{240, 1800, 2550, 585}));
     nextLevel();
-    EXPECT_EQ(p.game().textField("roundtxt").text(), "2");
+    EXPECT_EQ(p.game().textField(number_matching::kRound).text(), "2");
 }
 
 TEST_F(LevelEnd, NextLevelAfterTheGameWasClosedPreparesRoundTwoInAHiddenWindow) {
     endRoundOne();
-    h.click("nummatch", "Image2"); // the game's own "Back To Menu"
+    h.click(number_matching::kWindow, number_matching::kBackToMenu); // the game's own "Back To Menu"
     EXPECT_FALSE(h.loaded("nummatch"));
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"levelup", "main"}));
     nextLevel();
@@ -170,7 +171,7 @@ TEST_F(LevelEnd, NextLevelAfterTheGameWasClosedPreparesRoundTwoInAHiddenWindow) 
     p.open();
     EXPECT_EQ(p.played("startup.wav"), 2) << "shown, not loaded again";
     EXPECT_EQ(p.game().caption(), "Number Matching - Round 2");
-    EXPECT_EQ(p.game().textField("roundtxt").text(), "2");
+    EXPECT_EQ(p.game().textField(number_matching::kRound).text(), "2");
     EXPECT_EQ(p.lights(), (Names{"grey", "grey", "grey", "grey", "grey"}));
     EXPECT_EQ(p.count(), "4");
     EXPECT_EQ(p.dotRow("b"), kRows[p.shownNumeral() - 1]);

@@ -28,7 +28,7 @@ TEST_F(Checking, ANumeralNeverPlacedBringsTheMessageAndNothingElse) {
     EXPECT_EQ(message.width(), 7215);
     EXPECT_EQ(message.height(), 2520);
     EXPECT_EQ(score(), "");
-    EXPECT_FALSE(board().timer("showtimer").enabled());
+    EXPECT_FALSE(board().timer(numbers_out_of_order::kRevealTimer).enabled());
     h.advance(5000);
     EXPECT_EQ(answerRow(), "??????????");
     EXPECT_EQ(count("click.wav"), 0);
@@ -38,7 +38,7 @@ TEST_F(Checking, ANumeralNeverPlacedBringsTheMessageAndNothingElse) {
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"message", "MissingNum", "main"}));
     EXPECT_EQ(&h.form("message"), &message);
     // Its Close closes it alone.
-    h.click("message", "Image2");
+    h.click(not_all_placed::kWindow, not_all_placed::kClose);
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"MissingNum", "main"}));
 }
 
@@ -57,7 +57,7 @@ TEST_F(Checking, AllInOrderScoresTenAtOnceThenRevealsOneTileEvery250ms) {
         EXPECT_EQ(answerRow(), rows[k - 1]);
     }
     EXPECT_EQ(h.cues().back(), "click.wav");
-    EXPECT_FALSE(board().timer("showtimer").enabled());
+    EXPECT_FALSE(board().timer(numbers_out_of_order::kRevealTimer).enabled());
     EXPECT_EQ(board().label("lblcount").caption(), "20") << "ready for the next reveal";
     h.advance(10000);
     EXPECT_EQ(count("click.wav"), 10);
@@ -153,7 +153,7 @@ TEST_F(Checking, TheMessageLeftOpenStaysWhileTheCompletedBoardIsChecked) {
     h.advance(2500);
     EXPECT_EQ(answerRow(), "123456789X");
     EXPECT_TRUE(h.visible("message"));
-    h.click("message", "Image2");
+    h.click(not_all_placed::kWindow, not_all_placed::kClose);
     EXPECT_FALSE(h.loaded("message"));
     EXPECT_TRUE(h.visible("MissingNum"));
 }
@@ -162,7 +162,7 @@ TEST_F(Checking, StartOverDuringTheRevealBringsBackTheQuestionMarks) {
     placeAll(own);
     check();
     h.advance(1250);
-    h.click("MissingNum", "Image13");
+    h.click(numbers_out_of_order::kWindow, numbers_out_of_order::kStartOver);
     EXPECT_EQ(answerRow(), "??????????");
     EXPECT_EQ(score(), "");
     h.advance(5000);

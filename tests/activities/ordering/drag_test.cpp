@@ -32,10 +32,10 @@ std::vector<FormDef> dragWindow(std::shared_ptr<std::vector<Drop>> drops) {
     };
     for (const char* name : {"a", "b"}) {
         std::string n = name;
-        f.onMouseDown(n, [](Forms& app, const MouseArgs& e) { drag_MouseDown(app.form("board"), e); });
+        f.onMouseDown(n, [](Forms& app, const MouseArgs& e) { grabPicture(app.form("board"), e); });
         f.onMouseMove(n, [n](Forms& app, const MouseArgs& e) {
             Form& board = app.form("board");
-            drag_MouseMove(board, board.picture(n), e);
+            dragPicture(board, board.picture(n), e);
         });
         f.onMouseUp(n, [n, drops](Forms& app, const MouseArgs& e) {
             Picture p = app.form("board").picture(n);

@@ -2,6 +2,7 @@
 // The apple tree as it opens, its trunk numeral, its stacking, Redeploy
 // Apples, the N3 label and the ways back to the menu.
 #include "app/forms/number_text.h"
+#include "menu/main_menu.h"
 #include "tree.h"
 
 namespace tallowby::testing {
@@ -29,9 +30,9 @@ void expectFreshTree(Picking& p) {
     EXPECT_EQ(p.fields(), "__________");
     EXPECT_EQ(p.counted(), "");
     EXPECT_EQ(p.panel(), "");
-    EXPECT_EQ(f.label("endresultlbl").caption(), "");
-    EXPECT_EQ(f.label("picktxtlbl").caption(), "");
-    EXPECT_FALSE(f.label("Label2").visible()) << "the N3 label is not offered";
+    EXPECT_EQ(f.label(number_picking::kPickedCount).caption(), "");
+    EXPECT_EQ(f.label(number_picking::kAskedNumber).caption(), "");
+    EXPECT_FALSE(f.label(number_picking::kOutcome).visible()) << "the N3 label is not offered";
 }
 
 TEST_F(AppleTree, OpensFromTheMenuWithTenApplesAnEmptyCrateAndOneNumberOnTheTrunk) {
@@ -69,7 +70,7 @@ TEST_F(AppleTree, ApplesStandBetweenTheFirstCrateAppleAndTheOthersAndBehindPlayA
         {"crate apple 1", {360, 6840}, {600, 7100}, "apple5"},
         {"crate apple 2", {1320, 6840}, {1560, 7100}, "token2"},
         {"the empty crate", {2280, 6840}, {2500, 7100}, "apple5"},
-        {"Play Again", {5600, 8200}, {5800, 8400}, "Image6"},
+        {"Play Again", {5600, 8200}, {5800, 8400}, number_picking::kPlayAgain},
         {"Check My Answer", {5300, 6300}, {5500, 6500}, "apple5"},
         {"Back To Menu", {6300, 5200}, {6500, 5400}, "apple5"},
         {"the results panel", {5280, 6960}, {5400, 7200}, "apple5"},
@@ -126,8 +127,8 @@ TEST_F(AppleTree, RedeployApplesSendsLyingApplesHomeAndLeavesBoxedOnesCounted) {
 }
 
 TEST_F(AppleTree, TheN3LabelIsHiddenAndItsHandlerShowsTheOutcomeWindow) {
-    EXPECT_THROW(h.reachablePoint("NumberPicking", "Label2"), std::logic_error);
-    h.app.definition("NumberPicking")->find("Label2")->click(h.app);
+    EXPECT_THROW(h.reachablePoint(number_picking::kWindow, number_picking::kOutcome), std::logic_error);
+    h.app.definition(number_picking::kWindow)->find(number_picking::kOutcome)->click(h.app);
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"info3", "NumberPicking", "main"}));
 }
 
@@ -135,10 +136,10 @@ TEST_F(AppleTree, BackToMenuClosesOnlyTheTreeAndTheNextOpeningDrawsAfresh) {
     intoBox(5);
     drop(3, kOnGrass);
     check();
-    h.click("NumberPicking", "Image2");
+    h.click(number_picking::kWindow, number_picking::kBackToMenu);
     EXPECT_FALSE(h.loaded("NumberPicking"));
     EXPECT_EQ(h.app.visibleFrontToBack(), Names{"main"});
-    EXPECT_EQ(h.form("main").textField("savtxt").text(), "") << "no key is carried over";
+    EXPECT_EQ(h.form("main").textField(main_menu::kSavedKey).text(), "") << "no key is carried over";
     EXPECT_FALSE(h.app.ended());
     open();
     expectFreshTree(*this);

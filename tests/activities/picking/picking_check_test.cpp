@@ -3,6 +3,7 @@
 // it; Play Again starts a new question by loading the window afresh; the
 // results window that nothing opens.
 #include "activities/deck.h"
+#include "menu/main_menu.h"
 #include "tree.h"
 
 namespace tallowby::testing {
@@ -96,7 +97,7 @@ TEST_F(PlayingAgain, AfterACheckANewQuestionStartsWithTheTreeFullAndNoPanel) {
     EXPECT_EQ(fields(), "__________");
     EXPECT_EQ(counted(), "");
     EXPECT_EQ(panel(), "");
-    EXPECT_EQ(tree().label("endresultlbl").caption(), "");
+    EXPECT_EQ(tree().label(number_picking::kPickedCount).caption(), "");
     EXPECT_EQ(h.cues(), cues) << "silently";
     EXPECT_EQ(h.platform.randomDraws, 2);
 }
@@ -132,7 +133,7 @@ TEST(PlayingAgainRun, NoKeyIsCarriedOverToTheMenuWhateverNumberWasDrawn) {
         p.intoBox(1);
         p.check();
         p.playAgain();
-        EXPECT_EQ(p.h.form("main").textField("savtxt").text(), "") << n;
+        EXPECT_EQ(p.h.form("main").textField(main_menu::kSavedKey).text(), "") << n;
         EXPECT_EQ(p.deck().size(), 9u) << n << ": the fresh deck keeps the nine keys its own draw left";
         EXPECT_TRUE(p.noFaults()) << n;
     }
@@ -150,7 +151,7 @@ TEST(PickingResultsWindow, BelongsToTheWindowSetButNothingInPlayOpensIt) {
     p.check();
     p.playAgain();
     p.check();
-    p.h.click("NumberPicking", "Image2");
+    p.h.click(number_picking::kWindow, number_picking::kBackToMenu);
     EXPECT_FALSE(p.h.loaded("numpickresult"));
 }
 
@@ -159,19 +160,19 @@ TEST(PickingResultsWindow, ItsButtonsActOnTheTreeAndLeaveItOpen) {
     p.intoBox(2);
     p.h.app.show("numpickresult");
     Form& results = p.h.form("numpickresult");
-    EXPECT_EQ(results.label("Label1").caption(),
+    EXPECT_EQ(results.label(picking_results::kMessage).caption(),
               "You have gone through all of the questions for the activity. Press the PLAY AGAIN button to "
               "start over, or press the BACK TO MENU button to return to the main menu.");
     p.willDraw(8);
-    p.h.click("numpickresult", "Image2"); // Play Again
+    p.h.click(picking_results::kWindow, picking_results::kPlayAgain); // Play Again
     EXPECT_EQ(p.trunkNumber(), 8);
     EXPECT_EQ(p.crate(), "..........");
     EXPECT_EQ(p.h.app.visibleFrontToBack(), (Names{"NumberPicking", "numpickresult", "main"}));
-    p.h.click("numpickresult", "Image3"); // Back To Menu
+    p.h.click(picking_results::kWindow, picking_results::kBackToMenu); // Back To Menu
     EXPECT_FALSE(p.h.loaded("NumberPicking"));
     EXPECT_EQ(p.h.app.visibleFrontToBack(), (Names{"numpickresult", "main"}));
     // With the tree closed, Play Again opens it.
-    p.h.click("numpickresult", "Image2");
+    p.h.click(picking_results::kWindow, picking_results::kPlayAgain);
     EXPECT_EQ(p.h.app.visibleFrontToBack().front(), "NumberPicking");
     EXPECT_EQ(p.treeApples(), "oooooooooo");
     EXPECT_TRUE(p.noFaults());
