@@ -48,7 +48,9 @@ define=define$(awk -F_ '{for (i = 1; i <= NF; i++) printf "%s", toupper(substr($
 
 # A bar and a slide timer of the menu that no activity has yet.
 registry=$top/activities/registry.cpp menu=$top/menu/main_menu.cpp
-used=$(grep -o '"[A-Za-z0-9]*"' "$registry" | tr -d '"')
+# The bar and timer of each line: its third and fourth strings.
+used=$(sed -n '/kActivities\[\] = {/,/^};/p' "$registry" | grep -v '^ *//' | tr -s ' \n' ' ' |
+    grep -o '{"[^"]*", *"[^"]*", *"[^"]*", *"[^"]*"' | awk -F'"' '{print $6; print $8}')
 free_bar=$(sed -n 's/.*picture("\([A-Za-z0-9]*\)", [0-9]*, [0-9]*, 4800, 480, "main\..*/\1/p' "$menu" |
     grep -vxF "$used" | head -n 1 || true)
 free_timer=$(sed -n 's/.*timer("\(movetimer[0-9]*\)", 1).*/\1/p' "$menu" | grep -vxF "$used" | head -n 1 || true)

@@ -4,8 +4,9 @@
 # refuse and leaves the tree as it was; then it makes an activity whose
 # files are in the tree's style, whose lines are where they belong, which
 # builds with the core (warnings as errors, no toolkit) and whose first test
-# passes. Only the core and that one test are built, as a program of their
-# own, so that this stays a minute or two. The copy goes at the end.
+# passes, with no bar free on the menu and with one. Only the core and each
+# new test are built, each test as a program of its own, so that this stays
+# a minute or two. The copy goes at the end.
 #
 #   new_activity_test.sh SOURCE_DIR
 set -euo pipefail
@@ -68,21 +69,48 @@ if command -v clang-format-14 >/dev/null; then
         tests/activities/counting_stars/*.cpp) || fail "the made files are not as clang-format 14 writes them"
 fi
 
-# The core with the new activity in it, and its test as a program of its own.
-cat >>"$tree/tests/activities/counting_stars/CMakeLists.txt" <<'EOF'
-add_executable(new_activity_check counting_stars_test.cpp)
-target_link_libraries(new_activity_check PRIVATE tallowby_harness GTest::gtest_main)
+# The core with a new activity in it, and its test as a program of its own.
+configured=0
+builds_and_passes() { # folder
+    local out
+    cat >>"$tree/tests/activities/$1/CMakeLists.txt" <<EOF
+add_executable(new_activity_check_$1 ${1}_test.cpp)
+target_link_libraries(new_activity_check_$1 PRIVATE tallowby_harness GTest::gtest_main)
 EOF
-cmake -S "$tree" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLOWBY_CORE_ONLY=ON -DTALLOWBY_WERROR=ON \
-    -DTALLOWBY_TESTS=ON >"$work/configure.log" 2>&1 || {
-    cat "$work/configure.log" >&2
-    fail "the tree with the new activity does not configure"
+    if [ "$configured" = 0 ]; then
+        cmake -S "$tree" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLOWBY_CORE_ONLY=ON \
+            -DTALLOWBY_WERROR=ON -DTALLOWBY_TESTS=ON >"$work/configure.log" 2>&1 || {
+            cat "$work/configure.log" >&2
+            fail "the tree with $1 does not configure"
+        }
+        configured=1
+    fi
+    cmake --build "$work/build" --target "new_activity_check_$1" || fail "$1 does not build"
+    out=$("$work/build/tests/activities/$1/new_activity_check_$1") || {
+        echo "$out" >&2
+        fail "$1's test does not pass"
+    }
+    echo "$out"
+    grep -q '^\[  PASSED  \] 1 test\.$' <<<"$out" || fail "not the one test of $1 passed"
 }
-cmake --build "$work/build" --target new_activity_check || fail "the new activity does not build"
-out=$("$work/build/tests/activities/counting_stars/new_activity_check") || {
-    echo "$out" >&2
-    fail "the new activity's test does not pass"
-}
-echo "$out"
-grep -q '^\[  PASSED  \] 1 test\.$' <<<"$out" || fail "not the one test passed"
-echo "new_activity.sh: counting_stars made, built with the core, its test passed"
+builds_and_passes counting_stars
+echo "new_activity.sh: counting_stars made with no bar free, built with the core, its test passed"
+
+# A menu with a bar free: the last activity's line taken out of the registry.
+# The new line takes that bar and its timer, and the test opens the window
+# from the menu.
+awk '/^    \{"/ { start = NR } { line[NR] = $0 }
+     END {
+         for (end = start; line[end] !~ /},$/; end++) {}
+         for (i = 1; i <= NR; i++) if (i < start || i > end) print line[i]
+     }' "$registry" >"$work/registry.cpp"
+freed=$({ diff "$registry" "$work/registry.cpp" || true; } | grep -o '"Image[0-9]*", "movetimer[0-9]*"') ||
+    fail "no bar freed in the registry"
+cp "$work/registry.cpp" "$registry"
+bash "$new" tally_marks "Tally Marks" || fail "new_activity.sh did not make the activity with a bar free"
+tr -s ' \n' ' ' <"$registry" | grep -qF "{\"Tally Marks\", \"TallyMarks\", $freed, defineTallyMarksWindows," ||
+    fail "the registry's line for it does not take the free bar $freed"
+grep -q 'h.openActivity(tally_marks::kWindow);' "$tree/tests/activities/tally_marks/tally_marks_test.cpp" ||
+    fail "its test does not open it from the menu"
+builds_and_passes tally_marks
+echo "new_activity.sh: tally_marks made with a bar free ($freed), opened from the menu by its test, which passed"
