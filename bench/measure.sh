@@ -128,6 +128,7 @@ if [ "$full" = 1 ]; then
     launch "$MENU" "$game" --full-screen
     echo "launch full screen to fully painted: $SETTLED ms (CPU $CPU ms)"
     activity "${ROWS[0]}" # the top bar's
+    # shellcheck disable=SC2086 # "x y"
     read -r bx by <<<"$(scaled $A_BAR)"
     gaps=() totals=() frames=()
     for _ in $(seq 1 "$runs"); do
@@ -218,7 +219,8 @@ if [ "$voice" = 1 ]; then
         activity "$line"
         [ "$A_FIRST_PHRASE" != - ] || continue
         kind=${A_FIRST_PHRASE%.wav}
-        [[ $kind == *-instruction ]] || kind=${kind%-*}-*
+        [[ $kind == *-instruction ]] || kind="${kind%-*}-*"
+        # shellcheck disable=SC2206 # the files of that kind, by glob
         firsts+=("$phrases"/$kind.wav)
         [[ ",$A_CUES," == *,startup.wav,* ]] && waiting+=("$phrases/$A_FIRST_PHRASE")
     done

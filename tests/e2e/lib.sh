@@ -13,7 +13,7 @@ mkdir -p "$E2E_SHOTS"
 source "$(dirname "${BASH_SOURCE[0]}")/../fakes/opener.sh"
 export TALLOWBY_OPENED=$E2E_SHOTS/opened-$$
 : >"$TALLOWBY_OPENED"
-E2E_PID= E2E_WM= E2E_EAR=
+E2E_PID='' E2E_WM='' E2E_EAR=''
 # Whatever a play started beside the program ends with it.
 e2e_cleanup() {
     e2e_stop_listening

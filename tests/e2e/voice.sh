@@ -50,7 +50,7 @@ for line in "${voiced[@]}"; do
     e2e_activity "$line"
     read -r _ chime_start chime_end <<<"$(first Chime.wav "$((${voice_heard_until%.*} + 1))")"
     heard_as "the menu's chime for $A_TITLE" "${chime_start:-}"
-    startup_start= startup_end=
+    startup_start='' startup_end=''
     if [[ ",$A_CUES," == *,startup.wav,* ]]; then
         read -r _ startup_start startup_end <<<"$(first startup.wav "$chime_start")"
         heard_as "$A_TITLE's startup cue after the chime" "${startup_start:-}"
