@@ -50,14 +50,23 @@ source "$(dirname "$0")/../tests/fakes/opener.sh"
 export QT_QPA_PLATFORM=xcb
 
 MENU="Tallowby - MATH"
-# Activities: title and bar on the menu (window pixels).
-ACTIVITIES=(
-    "Number Matching|280 208"
-    "Putting Numbers 1-10 In Order|280 248"
-    "Complete The Sequence|280 288"
-    "Picking Numbers!|280 328"
-)
-START_OVER="294 431" CHECK="454 439" PLAY_AGAIN="453 563" ONE_NUMERAL="394 67"
+# The activities, one line each in the menu's order, as the build wrote them
+# from the registry (tests/tools/activity_table.cpp).
+table=$build/activities.tsv
+[ -s "$table" ] || { echo "missing $table: build with the tests" >&2; exit 2; }
+mapfile -t ROWS < <(tail -n +2 "$table")
+# One line of the table: A_CAPTION (its window's title), A_BAR, A_BACK and
+# A_SPEAKER ("x y" in window pixels, the middle of each), A_CUES, A_FIRST_PHRASE.
+activity() { # line
+    local bar_left bar_top bar_width bar_height back_x back_y speaker_x speaker_y
+    IFS=$'\t' read -r _ A_WINDOW A_CAPTION _ _ _ bar_left bar_top bar_width bar_height back_x back_y \
+        speaker_x speaker_y A_CUES A_FIRST_PHRASE _ <<<"$1"
+    A_BAR="$(((bar_left + bar_width / 2) / 15)) $(((bar_top + bar_height / 2) / 15))"
+    A_BACK="$(pixel "$back_x") $(pixel "$back_y")"
+    A_SPEAKER=-
+    [ "$speaker_x" = - ] || A_SPEAKER="$(pixel "$speaker_x") $(pixel "$speaker_y")"
+}
+pixel() { awk -v t="$1" 'BEGIN {printf "%d", t / 15}'; }
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR % 2) print a[(NR+1)/2]; else printf "%.1f\n", (a[NR/2]+a[NR/2+1])/2}'; }
 field() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p"; } # key=value out of a probe line
@@ -118,15 +127,17 @@ if [ "$full" = 1 ]; then
     }
     launch "$MENU" "$game" --full-screen
     echo "launch full screen to fully painted: $SETTLED ms (CPU $CPU ms)"
-    read -r bx by <<<"$(scaled 280 208)"
+    activity "${ROWS[0]}" # the top bar's
+    # shellcheck disable=SC2086 # "x y"
+    read -r bx by <<<"$(scaled $A_BAR)"
     gaps=() totals=() frames=()
     for _ in $(seq 1 "$runs"); do
-        out=$("$probe" slide "$MENU" "$bx" "$by" "$by" "Number Matching")
+        out=$("$probe" slide "$MENU" "$bx" "$by" "$by" "$A_CAPTION")
         frames+=("$(field frames <<<"$out")") gaps+=("$(field max_gap_ms <<<"$out")")
         totals+=("$(field settled_ms <<<"$out")")
-        "$probe" close "Number Matching"
+        "$probe" close "$A_CAPTION"
     done
-    echo "slide full screen (load $(load)): click to Number Matching painted ${totals[*]} ms;" \
+    echo "slide full screen (load $(load)): click to $A_CAPTION painted ${totals[*]} ms;" \
         "bar frames seen ${frames[*]}; longest gap between frames ${gaps[*]} ms" \
         "(target: 71 ticks, 1.0 to 1.2 s, no gap over 25 ms)"
     off=() on=()
@@ -183,40 +194,50 @@ if [ "$voice" = 1 ]; then
     launch "$MENU" "$game"
     menu=$(window "$MENU")
     : >"$heard/clicks"
-    speakers=("390 132" "266 36" "512 77" "550 170") # each activity's loudspeaker, in ACTIVITIES' order
     for c in $(seq 1 "$runs"); do
-        for i in "${!ACTIVITIES[@]}"; do
-            IFS='|' read -r title bar <<<"${ACTIVITIES[$i]}"
-            click "$menu" "$bar"
-            window "$title" >/dev/null
+        for line in "${ROWS[@]}"; do
+            activity "$line"
+            [ "$A_SPEAKER" != - ] || continue
+            click "$menu" "$A_BAR"
+            window "$A_CAPTION" >/dev/null
             sleep 6.5 # the startup cue and the longest first phrase
-            "$probe" click "$title" ${speakers[$i]} | sed -n 's/.*click_ns=\([0-9]*\).*/\1/p' >>"$heard/clicks"
+            # shellcheck disable=SC2086 # "x y"
+            "$probe" click "$A_CAPTION" $A_SPEAKER | sed -n 's/.*click_ns=\([0-9]*\).*/\1/p' >>"$heard/clicks"
             sleep 4.5
-            "$probe" close "$title"
+            "$probe" close "$A_CAPTION"
         done
         [ "$c" = 1 ] && after_one=$(kb "$PID" VmRSS)
     done
     after_all=$(kb "$PID" VmRSS)
     stop
     ear_off
-    # Every phrase the four loudspeakers say starts with one of these.
-    firsts=("$phrases"/{matching-instruction,ordering-instruction,put-apples-{1,2,3,4,5,6,7,8,9,10}}.wav
-        "$phrases"/sequence-*.wav)
+    # Every phrase the loudspeakers say starts with one of these: each
+    # activity's first phrase, or any of its kind when it has a number or a
+    # word of its own at the end (put-apples-1 .. 10).
+    firsts=() waiting=()
+    for line in "${ROWS[@]}"; do
+        activity "$line"
+        [ "$A_FIRST_PHRASE" != - ] || continue
+        kind=${A_FIRST_PHRASE%.wav}
+        [[ $kind == *-instruction ]] || kind="${kind%-*}-*"
+        # shellcheck disable=SC2206 # the files of that kind, by glob
+        firsts+=("$phrases"/$kind.wav)
+        [[ ",$A_CUES," == *,startup.wav,* ]] && waiting+=("$phrases/$A_FIRST_PHRASE")
+    done
     listen latency "$heard/game.raw" "$heard/clicks" "${firsts[@]}" >"$heard/clicks.lat"
     echo "click on an activity's loudspeaker to its phrase's first sound (real program, X click to the sink):" \
         "$(grep -v '^-' "$heard/clicks.lat" | cut -d' ' -f1 | summary); not heard: $(grep -c '^-' "$heard/clicks.lat" || true)" \
         "(target <= 150 ms)"
     echo "  runs: $(cut -d' ' -f1 "$heard/clicks.lat" | tr '\n' ' ')"
-    # Number Matching's and the ordering board's first phrase waits for the
-    # startup cue; a negative gap is a phrase heard over the cue.
-    listen find "$heard/game.raw" "$build/startup.wav" "$phrases"/{matching,ordering}-instruction.wav \
-        >"$heard/game.found"
+    # The first phrase of an activity whose way in plays the startup cue
+    # waits for the cue; a negative gap is a phrase heard over the cue.
+    listen find "$heard/game.raw" "$build/startup.wav" "${waiting[@]}" >"$heard/game.found"
     awk '$1 == "startup.wav" {end = $3; next}
          end != "" {if ($2 - end < 2000) print $2 - end; end = ""}' "$heard/game.found" >"$heard/cue.gaps"
-    echo "end of the startup cue's sound to the phrase's first sound (real program, Number Matching and the" \
-        "ordering board, at the sink): first of the run $(head -n 1 "$heard/cue.gaps") ms;" \
+    echo "end of the startup cue's sound to the phrase's first sound (real program, the ${#waiting[@]} activities" \
+        "with a startup cue, at the sink): first of the run $(head -n 1 "$heard/cue.gaps") ms;" \
         "$(summary <"$heard/cue.gaps") (target <= 150 ms); startup cue heard $(grep -c '^startup' "$heard/game.found")" \
-        "times of $((runs * 2)); phrases heard over it (started late): $(grep -c '^-' "$heard/cue.gaps" || true)"
+        "times of $((runs * ${#waiting[@]})); phrases heard over it (started late): $(grep -c '^-' "$heard/cue.gaps" || true)"
     echo "  runs: $(tr '\n' ' ' <"$heard/cue.gaps")"
     echo "resident memory after every activity played with its phrases: $(mb "$after_one") MB," \
         "floor + $(mb $((after_one - floor_kb))) MB (target <= floor + 20 MB);" \
@@ -271,11 +292,11 @@ echo "idle ${idle} s: game $(idle_line "$MENU" "$game"); floor $(idle_line Floor
 launch "$MENU" "$game"
 menu=$(window "$MENU")
 for c in $(seq 1 "$cycles"); do
-    for a in "${ACTIVITIES[@]}"; do
-        IFS='|' read -r title bar <<<"$a"
-        click "$menu" "$bar"
-        window "$title" >/dev/null
-        "$probe" close "$title" # the close box: every window has one
+    for line in "${ROWS[@]}"; do
+        activity "$line"
+        click "$menu" "$A_BAR"
+        window "$A_CAPTION" >/dev/null
+        "$probe" close "$A_CAPTION" # the close box: every window has one
     done
     sleep 0.3
     [ "$c" = 1 ] && after_one=$(kb "$PID" VmRSS)
@@ -286,20 +307,22 @@ echo "resident memory after every activity once: $(mb "$after_one") MB," \
 echo "  after $cycles cycles: $(mb "$after_all") MB, growth $((after_all - after_one)) kB (target <= 1 MB)"
 
 # -- The menu's slide, quiet and with two busy processes -------------------------
+activity "${ROWS[0]}" # the top bar's
 slides() { # label
-    local gaps=() totals=() frames=() shows=() out
+    local gaps=() totals=() frames=() shows=() out x y
+    read -r x y <<<"$A_BAR"
     for _ in $(seq 1 "$runs"); do
-        out=$("$probe" slide "$MENU" 280 208 208 "Number Matching")
+        out=$("$probe" slide "$MENU" "$x" "$y" "$y" "$A_CAPTION")
         frames+=("$(field frames <<<"$out")") gaps+=("$(field max_gap_ms <<<"$out")")
         totals+=("$(field settled_ms <<<"$out")")
         shows+=("$(awk -v a="$(field last_ms <<<"$out")" -v b="$(field settled_ms <<<"$out")" 'BEGIN {print b - a}')")
-        click "$(window "Number Matching")" "501 483"
-        gone "Number Matching"
+        click "$(window "$A_CAPTION")" "$A_BACK"
+        gone "$A_CAPTION"
     done
-    echo "slide, $1 (load $(load)): click to Number Matching painted ${totals[*]} ms;" \
+    echo "slide, $1 (load $(load)): click to $A_CAPTION painted ${totals[*]} ms;" \
         "bar frames seen ${frames[*]}; longest gap between frames ${gaps[*]} ms" \
         "(target: 71 ticks, 1.0 to 1.2 s, no gap over 25 ms)"
-    echo "  from the bar's last frame to Number Matching painted (its Show, and at most one tick before): ${shows[*]} ms"
+    echo "  from the bar's last frame to $A_CAPTION painted (its Show, and at most one tick before): ${shows[*]} ms"
 }
 slides quiet
 busy=()
@@ -307,29 +330,25 @@ for _ in 1 2; do (while :; do :; done) & busy+=($!); done
 slides "two busy processes"
 kill "${busy[@]}"
 
-# -- Play Again and Start Over, from the click to repainted --------------------------
-start_over=() play_again=()
-board=$(click "$menu" "280 248"; window "Putting Numbers")
-for _ in $(seq 1 "$runs"); do
-    xdotool mousemove --window "$board" $ONE_NUMERAL mousedown 1 mousemove --window "$board" 394 160 mouseup 1
-    sleep 0.3
-    start_over+=("$("$probe" click "Putting Numbers" $START_OVER | field settled_ms)")
-    board=$(window "Putting Numbers")
+# -- Play Again, Start Over and the like, from the click to repainted ----------------
+# Each activity's own part (tests/activities/*/measure.sh, a function
+# measure_<window> printing its runs, and measure_<window>_name).
+for part in "$(dirname "$0")"/../tests/activities/*/measure.sh; do
+    # shellcheck source=/dev/null
+    source "$part"
 done
-click "$board" "501 507"; gone "Putting Numbers"
-tree=$(click "$menu" "280 328"; window "Picking Numbers")
-for _ in $(seq 1 "$runs"); do
-    click "$tree" "$CHECK"
-    sleep 0.3
-    play_again+=("$("$probe" click "Picking Numbers" $PLAY_AGAIN | field settled_ms)")
-    tree=$(window "Picking Numbers")
+for line in "${ROWS[@]}"; do
+    activity "$line"
+    declare -F "measure_$A_WINDOW" >/dev/null || continue
+    name_of="measure_${A_WINDOW}_name"
+    game_window=$(click "$menu" "$A_BAR"; window "$A_CAPTION")
+    mapfile -t times < <("measure_$A_WINDOW" "$game_window")
+    click "$(window "$A_CAPTION")" "$A_BACK"; gone "$A_CAPTION"
+    m=$(printf '%s\n' "${times[@]}" | median)
+    echo "${!name_of}, click to repainted (median of $runs): $m ms, $(ratio "$m" "$floor_ms") of the floor's launch" \
+        "(target <= 15 ms); runs ${times[*]}"
 done
 stop
-so=$(printf '%s\n' "${start_over[@]}" | median) pa=$(printf '%s\n' "${play_again[@]}" | median)
-echo "Start Over, click to repainted (median of $runs): $so ms, $(ratio "$so" "$floor_ms") of the floor's launch" \
-    "(target <= 15 ms); runs ${start_over[*]}"
-echo "Play Again, click to repainted (median of $runs): $pa ms, $(ratio "$pa" "$floor_ms") of the floor's launch" \
-    "(target <= 15 ms); runs ${play_again[*]}"
 
 # -- On disk ----------------------------------------------------------------------------
 cue_files=$(awk -F'\t' '!/^#/ && NF {print $2}' "$(dirname "$0")/../assets/catalogue/cues.tsv")

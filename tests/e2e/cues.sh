@@ -1,35 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The cues heard, many times over: the real program beside a private sound
 # server, its null sink recorded while more than sixty cues play. Twenty
-# menu-bar clicks open Number Matching and the ordering board in turn (a
-# chime, then the startup cue after the slide); Number Picking takes ten
-# apples (a dong each); the ordering board takes its ten numerals (a dong
-# each) and reveals the right order (ten clicks). Every cue must be heard
+# menu-bar clicks open, in turn, the activities whose way in plays the
+# startup cue (a chime, then the startup cue after the slide); then each
+# activity that has a part of this play (tests/activities/*/cues.sh, a
+# function cues_<window>) is opened and played there: apples or numerals
+# carried (a dong each), a reveal (a click each). Every cue must be heard
 # whole, without a hole in it, soon after the click that played it or in
 # step with the timer that did; no phrase may begin while a cue sounds.
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-[ -n "${PULSE_SERVER:-}" ] || e2e_fail "run beside a sound server (tests/faults/with_sound_server.sh)"
 program_dir=$(dirname "$(readlink -f "$TALLOWBY")")
-listen() { /usr/bin/python3 "$here/listen.py" "$@"; }
-recording=$E2E_SHOTS/cues.raw
-rm -f "$recording"
 # At the cues' own rate, so that a click as short as the reveal's is heard
 # sample for sample as it was written.
-/usr/bin/python3 "$here/listen.py" record --rate=44100 "$recording" &
-ear=$!
-stop_ear() {
-    [ -n "$ear" ] || return 0
-    sleep 0.5 # the last of the sound reaches the recording
-    kill -TERM "$ear"
-    wait "$ear" || true
-    ear=
-}
-trap stop_ear EXIT
-for _ in $(seq 1 100); do
-    [ -s "$recording" ] && break
-    sleep 0.05
-done
-[ -s "$recording" ] || e2e_fail "nothing recorded from the sound server"
+recording=$E2E_SHOTS/cues.raw
+e2e_start_listening "$recording" --rate=44100
 
 # Every cue the program should play, in order: "file before_ms after_ms",
 # stamps taken (CLOCK_REALTIME, which bash reads without a fork) just
@@ -64,91 +47,68 @@ cue_drag() { # cue window, from x y, to x y (twips): the cue plays on release
 # Off every bar and button, where resting says nothing.
 rest_aside() { xdotool mousemove --window "$1" 5 5; }
 
+# The phrases that may follow a cue, besides the menu's and the numbers':
+# the first of each activity opened by the bar clicks, and those the parts name.
+cue_phrases=()
+e2e_parts cues
+check_ms=0 check_after_ms=0
+startups=()
+for line in "${E2E_ROWS[@]}"; do
+    e2e_activity "$line"
+    [[ ",$A_CUES," == *,startup.wav,* ]] || continue
+    startups+=("$line")
+    [ "$A_FIRST_PHRASE" = - ] || cue_phrases+=("$A_FIRST_PHRASE")
+done
+[ "${#startups[@]}" -gt 0 ] || e2e_fail "no activity plays the startup cue on its way in"
+# Opened by its bar, with the chime stamped and the startup cue after it.
+open_from_menu() {
+    cue_click Chime.wav "$menu" "$A_BAR_X" "$A_BAR_Y"
+    [[ ",$A_CUES," == *,startup.wav,* ]] && expect startup.wav - -
+    game=$(e2e_window "$A_CAPTION_RE")
+}
+back_to_menu() {
+    e2e_click "$game" "$A_BACK_X" "$A_BACK_Y"
+    e2e_wait_gone "$A_CAPTION_RE"
+}
+
 e2e_start
 menu=$(e2e_window '^Tallowby - MATH - Numbers 1-10$')
 rest_aside "$menu"
 sleep 0.5
-# Twenty bar clicks: Number Matching and the ordering board in turn, each
-# closed once its startup cue is over and its first phrase has begun.
-for round in $(seq 1 10); do
-    cue_click Chime.wav "$menu" 4200 3120 # Number Matching
-    expect startup.wav - -
-    game=$(e2e_window '^Number Matching - Round 1$')
+# Twenty bar clicks, the activities with a startup cue in turn, each closed
+# once its startup cue is over and its first phrase has begun.
+for click in $(seq 1 20); do
+    e2e_activity "${startups[$(((click - 1) % ${#startups[@]}))]}"
+    open_from_menu
     sleep 1.6
-    e2e_click "$game" 7515 7252 # Back To Menu
-    e2e_wait_gone '^Number Matching'
+    back_to_menu
     rest_aside "$menu"
-    e2e_raise "$menu"
-    cue_click Chime.wav "$menu" 4200 3720 # Numbers Out Of Order
-    expect startup.wav - -
-    board=$(e2e_window '^Putting Numbers 1-10 In Order$')
-    sleep 1.6
-    e2e_click "$board" 7515 7612 # Back To Menu
-    e2e_wait_gone '^Putting Numbers'
     e2e_raise "$menu"
     rest_aside "$menu"
 done
 
-# Number Picking: its question heard out, then all ten apples into the box,
-# each counted aloud before the next.
-cue_click Chime.wav "$menu" 4200 4920
-tree=$(e2e_window '^Picking Numbers!$')
-sleep 2.8
-apples=("5280 2520" "1800 1680" "4200 1080" "1680 2760" "4320 2640"
-    "2760 1080" "6120 1440" "4560 1800" "6360 2520" "3360 2280")
-for home in "${apples[@]}"; do
-    read -r left top <<<"$home"
-    x=$((left + 277)) y=$((top + 285))
-    cue_drag dong.wav "$tree" "$x" "$y" $((x + 4000 - left)) $((y + 5700 - top))
-    sleep 1.3
+played=0
+for line in "${E2E_ROWS[@]}"; do
+    e2e_activity "$line"
+    e2e_has_part cues || continue
+    open_from_menu
+    "cues_$A_WINDOW" "$game"
+    back_to_menu
+    e2e_raise "$menu"
+    played=$((played + 1))
 done
-e2e_shot cues-picking
-e2e_click "$tree" 7515 5452 # Back To Menu
-e2e_wait_gone '^Picking Numbers!$'
-e2e_raise "$menu"
-
-# The ordering board: every numeral into its own slot, each named aloud
-# after its dong, then Check My Answer and the reveal, a click every 250 ms.
-cue_click Chime.wav "$menu" 4200 3720
-expect startup.wav - -
-board=$(e2e_window '^Putting Numbers 1-10 In Order$')
-sleep 1.6
-starts=(
-    "5760 720 300 585" "5280 1320 405 600" "5520 2160 420 630" "6360 1320 480 615" "7200 1200 450 630"
-    "6480 480 435 630" "4920 1920 480 615" "7800 1800 435 630" "7920 960 450 615" "6480 2160 825 615"
-)
-for n in $(seq 1 10); do
-    read -r left top width height <<<"${starts[$((n - 1))]}"
-    x=$((left + width / 2)) y=$((top + height / 2))
-    cue_drag dong.wav "$board" "$x" "$y" $((x + 400 + 840 * (n - 1) - left)) $((y + 4000 - top))
-    sleep 1.3
-done
-xdotool mousemove --window "$board" "$(px 4417)" "$(px 5872)" mousedown 1 # Check My Answer
-sleep 0.05
-check_ms=$(now_ms)
-xdotool mouseup 1
-check_after_ms=$(now_ms)
-echo "Check My Answer released between $check_ms and $check_after_ms ms"
-for _ in $(seq 1 10); do expect click.wav - -; done
-sleep 4.5 # the reveal, 2.5 s, then the score said
-e2e_shot cues-ordering
-xdotool search --onlyvisible --name '^Message$' >/dev/null 2>&1 &&
-    e2e_fail "the message window opened: some numeral missed its slot"
-e2e_click "$board" 7515 7612 # Back To Menu
-e2e_wait_gone '^Putting Numbers'
-stop_ear
-e2e_raise "$menu"
+[ "$played" -gt 0 ] || e2e_fail "no activity has a part of this play"
+e2e_stop_listening
 e2e_click "$menu" 7515 7192 # EXIT
 e2e_expect_exit 0
 
 # What was heard: every cue with its score, its longest hole, what of its
 # beginning is missing and its start on the clock of the stamps; the
 # beginning of every phrase that may follow a cue (its first 300 ms, so that
-# one cut short is found too). The questions of Number Picking all begin
-# alike, so one of them finds them all.
-cues=$(listen find --gaps --clock=realtime "$recording" "$program_dir"/{Chime,startup,dong,click}.wav)
-phrases=$(listen find --rate=22050 --head=300 "$recording" "$program_dir"/voice/{menu-*,number-*}.wav \
-    "$program_dir"/voice/{matching-instruction,ordering-instruction,put-apples-1,in-place-10}.wav)
+# one cut short is found too).
+cues=$(e2e_listen find --gaps --clock=realtime "$recording" "$program_dir"/{Chime,startup,dong,click}.wav)
+phrases=$(e2e_listen find --rate=22050 --head=300 "$recording" "$program_dir"/voice/{menu-*,number-*}.wav \
+    "${cue_phrases[@]/#/$program_dir/voice/}")
 echo "cues heard (name start_ms end_ms score hole_ms lead_ms clock_ms):"
 echo "$cues"
 echo "phrases heard (name start_ms end_ms score):"

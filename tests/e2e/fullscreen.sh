@@ -1,14 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Full screen under a real window manager on a 1920 x 1080 screen: F11 on the
-# menu, an activity opened by a click where its bar is drawn at the new scale,
-# a round of Number Matching answered, all ten numerals of Numbers Out Of
-# Order carried into their slots by real pointer moves at scaled positions,
-# back to the menu, and F11 back to the windowed size and place.
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
-for _ in $(seq 1 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || e2e_fail "the window manager did not start"
+# menu; each activity that has a part of this play
+# (tests/activities/*/fullscreen.sh, a function fullscreen_<window>) opened
+# by a click where its bar is drawn at the new scale, played there by real
+# pointer moves at scaled positions and left for the menu; then F11 back to
+# the windowed size and place, where the top bar opens its window at its
+# own size.
+e2e_window_manager
 
 read -r SW SH < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
 # Where a twip of a form FW x FH pixels is drawn full screen: the largest
@@ -39,12 +37,9 @@ fs_drag() { # window, form width, height, from x y, to x y in twips; shot name m
     xdotool mouseup 1
     sleep 0.15
 }
+sized() { [ "$(e2e_size "$1")" = "$2" ]; }
 wait_size() { # window, "W H"
-    for _ in $(seq 1 50); do
-        [ "$(e2e_size "$1")" = "$2" ] && return 0
-        sleep 0.1
-    done
-    e2e_fail "window $1 is $(e2e_size "$1"), not $2"
+    e2e_wait_for 50 0.1 sized "$1" "$2" || e2e_fail "window $1 is $(e2e_size "$1"), not $2"
 }
 place() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
 f11() { xdotool windowactivate --sync "$1" key F11; }
@@ -59,47 +54,19 @@ wait_size "$menu" "$SW $SH"
 sleep 0.3
 e2e_shot fullscreen-menu
 
-# Number Matching: its bar where it is drawn now, then a round of five.
-fs_click "$menu" 589 505 4200 3120
-game=$(e2e_window '^Number Matching - Round 1$')
-wait_size "$game" "$SW $SH"
-sleep 0.3
-e2e_shot fullscreen-matching
-for place_x in 2025 4185 6345 3105 5265; do
-    fs_click "$game" 590 507 "$place_x" 4612
+e2e_parts fullscreen
+played=0
+for line in "${E2E_ROWS[@]}"; do
+    e2e_activity "$line"
+    e2e_has_part fullscreen || continue
+    fs_click "$menu" 589 505 "$A_BAR_X" "$A_BAR_Y"
+    game=$(e2e_window "$A_CAPTION_RE")
+    wait_size "$game" "$SW $SH"
+    sleep 0.3
+    "fullscreen_$A_WINDOW" "$game"
+    played=$((played + 1))
 done
-level=$(e2e_window '^Level End$') # opened full screen too
-wait_size "$level" "$SW $SH"
-fs_click "$level" 482 168 5715 420 # Back To Menu, top right after the first round
-e2e_wait_gone '^Number Matching'
-e2e_wait_gone '^Level End'
-
-# Numbers Out Of Order: each numeral from its middle to its own slot.
-fs_click "$menu" 589 505 4200 3720
-board=$(e2e_window '^Putting Numbers 1-10 In Order$')
-wait_size "$board" "$SW $SH"
-sleep 0.3
-starts=(
-    "5760 720 300 585" "5280 1320 405 600" "5520 2160 420 630" "6360 1320 480 615" "7200 1200 450 630"
-    "6480 480 435 630" "4920 1920 480 615" "7800 1800 435 630" "7920 960 450 615" "6480 2160 825 615"
-)
-for n in $(seq 1 10); do
-    read -r left top width height <<<"${starts[$((n - 1))]}"
-    x=$((left + width / 2)) y=$((top + height / 2))
-    to_left=$((400 + 840 * (n - 1))) to_top=4000
-    shot=
-    [ "$n" = 4 ] && shot=fullscreen-numeral-mid-drag
-    fs_drag "$board" 589 532 "$x" "$y" $((x + to_left - left)) $((y + to_top - top)) $shot
-done
-e2e_shot fullscreen-ordering-placed
-fs_click "$board" 589 532 4417 5872 # Check My Answer
-sleep 3
-e2e_shot fullscreen-ordering-checked
-if xdotool search --onlyvisible --name '^Message$' >/dev/null 2>&1; then
-    e2e_fail "the message window opened: some numeral missed its slot"
-fi
-fs_click "$board" 589 532 7515 7612 # Back To Menu
-e2e_wait_gone '^Putting Numbers'
+[ "$played" -gt 0 ] || e2e_fail "no activity has a part of this play"
 
 # Windowed again: the menu's own size, where it stood.
 f11 "$menu"
@@ -108,6 +75,7 @@ sleep 0.3
 [ "$(place "$menu")" = "$windowed_place" ] || e2e_fail "the menu is at $(place "$menu"), not $windowed_place"
 e2e_shot fullscreen-back-windowed
 # The bar is where it always was.
-e2e_click "$menu" 4200 3120
-game=$(e2e_window '^Number Matching - Round 1$')
-[ "$(e2e_size "$game")" = "590 507" ] || e2e_fail "Number Matching size $(e2e_size "$game") after full screen"
+e2e_activity "${E2E_ROWS[0]}"
+e2e_click "$menu" "$A_BAR_X" "$A_BAR_Y"
+game=$(e2e_window "$A_CAPTION_RE")
+[ "$(e2e_size "$game")" = "$A_SIZE" ] || e2e_fail "$A_TITLE size $(e2e_size "$game") after full screen"

@@ -13,11 +13,12 @@ e2e_shot about
 e2e_click "$about" 3315 5752 # its EXIT closes only About
 e2e_wait_gone '^About Tallowby'
 
-e2e_click "$menu" 4200 3120 # Number Matching
+e2e_activity "$(e2e_activities | head -n 1)" # the top bar's
+e2e_click "$menu" "$A_BAR_X" "$A_BAR_Y"
 sleep 0.4
 e2e_shot menu-slide
-e2e_window '^Number Matching - Round' >/dev/null
-e2e_shot number-matching
+e2e_window "$A_CAPTION_RE" >/dev/null
+e2e_shot "first-activity"
 
 e2e_raise "$menu"
 e2e_click "$menu" 7515 7192 # EXIT

@@ -4,9 +4,10 @@
 # read them; one version in all of them and in the build; every screenshot
 # the AppStream data names is in the tree at the size it says, and every
 # activity has one.
-# Usage: metadata.sh SOURCE_DIR VERSION
+# Usage: metadata.sh SOURCE_DIR VERSION ACTIVITIES_TSV (the build's table of
+# the activities, tests/tools/activity_table.cpp)
 set -euo pipefail
-src=$1 version=$2
+src=$1 version=$2 table=$3
 id=example.tallowby.tallowby
 packaging=$src/packaging
 metainfo=$packaging/$id.metainfo.xml
@@ -41,7 +42,8 @@ for n in $(seq 1 "$count"); do
     [ "$said" = "$size" ] || fail "$url is $size, the metainfo says $said"
 done
 captions=$(xmllint --xpath '//screenshot/caption/text()' "$metainfo")
-for activity in "Number Matching" "Numbers Out Of Order" "Complete The Sequence" "Number Picking"; do
-    grep -q "$activity" <<<"$captions" || fail "no screenshot of $activity"
-done
+[ -s "$table" ] || fail "no table of the activities at $table"
+while IFS=$'\t' read -r activity _; do
+    grep -qF "$activity" <<<"$captions" || fail "no screenshot of $activity"
+done < <(tail -n +2 "$table")
 echo "desktop data in order for version $version, $count screenshots"
