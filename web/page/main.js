@@ -6,7 +6,6 @@ import { Sound } from "./audio.js";
 
 const TWIPS = 15; // per pixel, as in the windows' tables
 const TITLE = 28; // the panel's title bar, pixels
-const CUES = ["Chime.wav", "startup.wav", "click.wav", "correct.wav", "dong.wav", "Endlvl.wav"];
 const KEYS = { Tab: 0, Enter: 1, " ": 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6 };
 
 const stage = document.getElementById("stage");
@@ -474,9 +473,6 @@ function fetchFirstPictures() {
     });
 }
 
-// Where there is no full screen, its button is not drawn.
-if (!document.fullscreenEnabled) document.documentElement.classList.add("no-full-screen");
-
 async function main() {
     let early = fetchFirstPictures();
     core = await window.createTallowby({ web });
@@ -487,7 +483,8 @@ async function main() {
     // The cues once the menu is drawn: decoded long before a child's first
     // click, and never in the way of the menu's pictures.
     const shown = [...stage.querySelectorAll(".widget:not(.hidden) img")];
-    Promise.all(shown.map((img) => img.decode().catch(() => {}))).then(() => sound.preloadCues(CUES));
+    const cues = JSON.parse(core.UTF8ToString(core._tb_cues()));
+    Promise.all(shown.map((img) => img.decode().catch(() => {}))).then(() => sound.preloadCues(cues));
 }
 
 main();
