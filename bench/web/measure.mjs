@@ -10,7 +10,7 @@
 import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { launch, serve, site, top } from "../../tests/web/browser.mjs";
+import { activities, launch, serve, site, top } from "../../tests/web/browser.mjs";
 
 const quick = process.argv.includes("--quick");
 const runs = quick ? 1 : 7;
@@ -76,6 +76,18 @@ async function waitFront(page, win) {
 const server = await serve();
 let chromium = await launch();
 try {
+    // The activities as the core lists them, read in a page of their own
+    // (a second module would weigh on the memory measured below).
+    const listed = await (async () => {
+        const context = await chromium.browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.goto(server.url);
+        await page.waitForSelector("html[data-ready]");
+        const list = await activities(page);
+        await context.close();
+        return list;
+    })();
+
     // Navigation, cold: a fresh profile each time, nothing cached.
     for (const throttle of [0, 4]) {
         const times = [];
@@ -238,12 +250,7 @@ try {
     await floorServer.stop();
     const played = await rendererMemory(server.url, async (page) => {
         await page.evaluate(painted);
-        for (const [bar, win] of [
-            ["Image3", "nummatch"],
-            ["Image4", "MissingNum"],
-            ["Image5", "Sequence"],
-            ["Image7", "NumberPicking"],
-        ]) {
+        for (const { bar, window: win } of listed) {
             const at = await centre(page, "main", bar);
             await page.mouse.click(at.x, at.y);
             await waitFront(page, win);
