@@ -18,6 +18,10 @@ const sound = new Sound((event) => {
 let core = null;
 let scale = 1;
 let sharp = false; // 2x pictures
+// Drawn at up to 1.5 device pixels per picture pixel, the 1x pictures look
+// nearly as sharp as the 2x and take a quarter of the memory decoded (five
+// backgrounds 1.2 MB each against 4.8); the 2x are for really sharp screens.
+const SHARP_FROM = 1.5;
 const panels = new Map(); // window id -> panel
 let goodbye = null;
 let renderQueued = false;
@@ -248,7 +252,7 @@ function layOut() {
         h = Math.max(h, panel.height + TITLE + 2);
     }
     scale = Math.min(width / w, height / h);
-    const nowSharp = scale * (window.devicePixelRatio || 1) > 1.01;
+    const nowSharp = scale * (window.devicePixelRatio || 1) > SHARP_FROM;
     for (const panel of panels.values()) {
         const pw = (panel.width + 2) * scale;
         const ph = (panel.height + TITLE + 2) * scale;
@@ -464,7 +468,7 @@ function fetchFirstPictures() {
         window.innerWidth / (width / TWIPS + 2),
         window.innerHeight / (height / TWIPS + TITLE + 2),
     );
-    sharp = fits * (window.devicePixelRatio || 1) > 1.01;
+    sharp = fits * (window.devicePixelRatio || 1) > SHARP_FROM;
     return names.map((name) => {
         const img = new Image();
         img.src = pictureUrl(name);
