@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the web edition's site together in build-web/site/: the page, the
 # core's module (built by the "wasm" preset), the pictures from the rendered
-# assets as PNG (the catalogue lists them), the cues and phrases as MP3, the
+# assets as lossless WebP (the catalogue lists them), the cues and phrases as MP3, the
 # label font and the icons. Only what changed is made again. Needs
 # ImageMagick, lame, woff2 and fonts-liberation (web/packages.txt).
 set -euo pipefail
@@ -38,16 +38,18 @@ for face in Regular Bold; do
     fi
 done
 
-# Pictures: BMP and GIF become PNG (BMP is large, and not every browser
-# draws it); the 2x variants are PNG already. The real ImageMagick, by path.
+# Pictures: BMP, GIF and the 2x PNG become lossless WebP, which every
+# current browser draws, the same pixels in about half the bytes of PNG (the
+# menu's 2x background 128 kB against 228). The real ImageMagick, by path.
 convert=/usr/bin/convert
+webp() { "$convert" "$1" -strip -define webp:lossless=true -define webp:method=6 "$2"; }
+rm -f "$out"/pictures/*.png "$out"/pictures/2x/*.png # from before WebP
 while IFS=$'\t' read -r name width height format holders spoken; do
     case $name in '#'* | '') continue ;; esac
     case $format in bmp | bmp256) src=$top/assets/pictures/$name.bmp ;; *) src=$top/assets/pictures/$name.$format ;; esac
-    if stale "$src" "$out/pictures/$name.png"; then
-        "$convert" "$src" -strip -define png:compression-level=9 "$out/pictures/$name.png"
-    fi
-    copy "$top/assets/pictures/2x/$name.png" "$out/pictures/2x/$name.png"
+    stale "$src" "$out/pictures/$name.webp" && webp "$src" "$out/pictures/$name.webp"
+    src=$top/assets/pictures/2x/$name.png
+    stale "$src" "$out/pictures/2x/$name.webp" && webp "$src" "$out/pictures/2x/$name.webp"
 done < "$top/assets/catalogue/pictures.tsv"
 
 # Sounds: MP3, which every current browser decodes. The cues keep their

@@ -240,10 +240,10 @@ try {
     const floorDir = join(top, "build-web/floor");
     rmSync(floorDir, { recursive: true, force: true });
     mkdirSync(floorDir);
-    execFileSync("cp", [join(site, "pictures/main.Image1.png"), floorDir]);
+    execFileSync("cp", [join(site, "pictures/main.Image1.webp"), floorDir]);
     writeFileSync(
         join(floorDir, "index.html"),
-        '<!doctype html><html><body style="margin:0;background:#14184f"><img src="main.Image1.png" alt=""></body></html>',
+        '<!doctype html><html><body style="margin:0;background:#14184f"><img src="main.Image1.webp" alt=""></body></html>',
     );
     const floorServer = await serve(floorDir);
     const floor = await rendererMemory(floorServer.url, async () => {});

@@ -20,8 +20,13 @@ let scale = 1;
 let sharp = false; // 2x pictures
 // Drawn at up to 1.5 device pixels per picture pixel, the 1x pictures look
 // nearly as sharp as the 2x and take a quarter of the memory decoded (five
-// backgrounds 1.2 MB each against 4.8); the 2x are for really sharp screens.
+// backgrounds 1.2 MB each against 4.8). The 2x are for really sharp screens
+// (a phone's or a tablet's), and for larger scales on any screen.
 const SHARP_FROM = 1.5;
+const wantsSharp = (scale) => {
+    const ratio = window.devicePixelRatio || 1;
+    return ratio >= SHARP_FROM || scale * ratio > SHARP_FROM;
+};
 const panels = new Map(); // window id -> panel
 let goodbye = null;
 let renderQueued = false;
@@ -50,7 +55,7 @@ function fontCss(font) {
 }
 
 function pictureUrl(name) {
-    return `pictures/${sharp ? "2x/" : ""}${name}.png`;
+    return `pictures/${sharp ? "2x/" : ""}${name}.webp`;
 }
 
 function makePanel(win) {
@@ -252,7 +257,7 @@ function layOut() {
         h = Math.max(h, panel.height + TITLE + 2);
     }
     scale = Math.min(width / w, height / h);
-    const nowSharp = scale * (window.devicePixelRatio || 1) > SHARP_FROM;
+    const nowSharp = wantsSharp(scale);
     for (const panel of panels.values()) {
         const pw = (panel.width + 2) * scale;
         const ph = (panel.height + TITLE + 2) * scale;
@@ -468,7 +473,7 @@ function fetchFirstPictures() {
         window.innerWidth / (width / TWIPS + 2),
         window.innerHeight / (height / TWIPS + TITLE + 2),
     );
-    sharp = fits * (window.devicePixelRatio || 1) > SHARP_FROM;
+    sharp = wantsSharp(fits);
     return names.map((name) => {
         const img = new Image();
         img.src = pictureUrl(name);
