@@ -192,18 +192,31 @@ try {
     await chromium.close();
 
     // Memory: the renderer after every activity played, against a page
-    // with the menu's background alone, each in a browser of its own.
+    // with the menu's background alone, each in a browser of its own. Read
+    // 1.5 s after the last window closed, and again 6 s later, once the
+    // compositor has let go of the tiles it rastered for the windows that
+    // went and the service worker has kept the site and gone idle.
     const rendererMemory = async (url, play) => {
         chromium = await launch();
         const page = await chromium.browser.newPage();
         await page.setViewport({ width: 1280, height: 800 });
         await page.goto(url);
         await play(page);
-        await sleep(1000);
         const cdp = await page.createCDPSession();
-        await cdp.send("HeapProfiler.collectGarbage");
-        await sleep(500);
-        // Every process the browser started, however deep.
+        const readings = [];
+        for (const wait of [1000, 5500]) {
+            await sleep(wait);
+            await cdp.send("HeapProfiler.collectGarbage");
+            await sleep(500);
+            readings.push(rendererKb() / 1024);
+        }
+        await chromium.close();
+        return readings;
+    };
+    // The resident set of the page's renderer: of every process the browser
+    // started, however deep, the renderer holding the most memory of its
+    // own (a spare one may wait beside it).
+    const rendererKb = () => {
         const parents = new Map();
         for (const pid of readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
             try {
@@ -219,8 +232,6 @@ try {
             for (const [pid, parent] of parents)
                 if (ours.has(parent) && !ours.has(pid)) ours.add(pid), (grew = true);
         }
-        // The page's renderer: the renderer holding the most memory of its
-        // own (a spare one may wait beside it); its resident set counted.
         let kb = 0;
         let own = -1;
         for (const pid of ours) {
@@ -234,8 +245,7 @@ try {
                 // gone already
             }
         }
-        await chromium.close();
-        return kb / 1024;
+        return kb;
     };
     const floorDir = join(top, "build-web/floor");
     rmSync(floorDir, { recursive: true, force: true });
@@ -259,11 +269,13 @@ try {
             await waitFront(page, "main");
         }
     });
-    report(
-        "renderer memory after every activity played",
-        "<= background page + 40 MB",
-        `${played.toFixed(1)} MB; the background page ${floor.toFixed(1)} MB: floor + ${(played - floor).toFixed(1)} MB`,
-    );
+    for (const [i, when] of ["1.5 s", "7.5 s"].entries())
+        report(
+            `renderer memory after every activity played, ${when} after the last window closed`,
+            "<= background page + 40 MB",
+            `${played[i].toFixed(1)} MB; the background page ${floor[i].toFixed(1)} MB: ` +
+                `floor + ${(played[i] - floor[i]).toFixed(1)} MB`,
+        );
     rmSync(floorDir, { recursive: true, force: true });
 
     // Screenshots, to look at: the menu and an activity at three sizes.
