@@ -33,8 +33,8 @@ sharp_media="(min-resolution: 1.5dppx), (min-width: ${sharp_width}px) and (min-h
 plain_media="(max-resolution: 1.49dppx) and (max-width: $((sharp_width - 1))px), (max-resolution: 1.49dppx) and (max-height: $((sharp_height - 1))px)"
 background=main.Image1
 first="<meta name=\"first-window\" content=\"$menu_size$menu_pictures\">"
-first+="\n<link rel=\"preload\" as=\"image\" href=\"pictures/2x/$background.webp\" media=\"$sharp_media\" fetchpriority=\"high\">"
-first+="\n<link rel=\"preload\" as=\"image\" href=\"pictures/$background.webp\" media=\"$plain_media\" fetchpriority=\"high\">"
+first+="\n<link rel=\"preload\" as=\"image\" href=\"pictures/2x/$background.webp\" media=\"$sharp_media\">"
+first+="\n<link rel=\"preload\" as=\"image\" href=\"pictures/$background.webp\" media=\"$plain_media\">"
 sed "s|<!-- @FIRST-WINDOW@ -->|$first|" "$top/web/page/index.html" > "$out/index.html.new"
 if cmp -s "$out/index.html.new" "$out/index.html"; then rm "$out/index.html.new"; else mv "$out/index.html.new" "$out/index.html"; fi
 copy "$module/tallowby.js" "$out/tallowby.js"
