@@ -69,6 +69,8 @@ void loadMenu(Forms& app) {
         f.timer(a.slideTimer).setEnabled(false);
     f.label(kSlideCountdown).setCaption(kCountdownIdle);
     f.picture(kTopBar).move(kBarHome, kTopBarTop);
+    // Hidden, it is out of the keys' order and the pointer's reach too.
+    f.picture(kFullScreen).setVisible(app.hasFullScreen());
     showVoice(app);
 }
 

@@ -9,25 +9,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 only_build=false
 [ "${1:-}" = "--build" ] && only_build=true
 
-wanted=$(sed 's/#.*//' "$top/web/packages.txt" | tr -s ' \n' '\n' | sort -u)
-missing=()
-for pkg in $wanted; do
-    # NodeSource's nodejs brings its own npm, which Debian's npm would clash with.
-    [ "$pkg" = npm ] && command -v npm >/dev/null && continue
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    [ "$status" = "install ok installed" ] || missing+=("$pkg")
-done
-for pkg in cmake ninja-build imagemagick; do
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    [ "$status" = "install ok installed" ] || missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+"$top/scripts/install_packages.sh" "$top/web/packages.txt"
 
 cd "$top"
 # Debian's emcc runs node scripts that need Debian's node modules.

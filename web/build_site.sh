@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the web edition's site together in build-web/site/: the page, the
 # core's module (built by the "wasm" preset), the pictures from the rendered
-# assets as PNG (the catalogue lists them), the cues and phrases as MP3, the
+# assets as lossless WebP (the catalogue lists them), the cues and phrases as MP3, the
 # label font and the icons. Only what changed is made again. Needs
 # ImageMagick, lame, woff2 and fonts-liberation (web/packages.txt).
 set -euo pipefail
@@ -23,8 +23,19 @@ done
 menu_size=$(sed -n 's/.*window("main", "[^"]*", \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$top/menu/main_menu.cpp")
 [ -n "$menu_size" ] || { echo "build_site.sh: the menu's size not found in menu/main_menu.cpp" >&2; exit 1; }
 menu_pictures=$(awk -F'\t' '!/^#/ && $5 ~ /(^| )main( |$)/ { printf " %s", $1 }' "$top/assets/catalogue/pictures.tsv")
-sed "s|<!-- @FIRST-WINDOW@ -->|<meta name=\"first-window\" content=\"$menu_size$menu_pictures\">|" \
-    "$top/web/page/index.html" > "$out/index.html.new"
+# And the menu's background, the largest thing painted, is preloaded by the
+# page's head, in the variant main.js will draw (wantsSharp and layOut
+# there): 2x from 1.5 device pixels a CSS pixel, or where the menu, with its
+# title bar (28 px) and border (2 px), is drawn more than 1.5 times its size.
+read -r sharp_width sharp_height < <(echo "$menu_size" |
+    awk '{ printf "%d %d\n", int(1.5 * ($1 / 15 + 2)) + 1, int(1.5 * ($2 / 15 + 28 + 2)) + 1 }')
+sharp_media="(min-resolution: 1.5dppx), (min-width: ${sharp_width}px) and (min-height: ${sharp_height}px)"
+plain_media="(max-resolution: 1.49dppx) and (max-width: $((sharp_width - 1))px), (max-resolution: 1.49dppx) and (max-height: $((sharp_height - 1))px)"
+background=main.Image1
+first="<meta name=\"first-window\" content=\"$menu_size$menu_pictures\">"
+first+="\n<link rel=\"preload\" as=\"image\" href=\"pictures/2x/$background.webp\" media=\"$sharp_media\">"
+first+="\n<link rel=\"preload\" as=\"image\" href=\"pictures/$background.webp\" media=\"$plain_media\">"
+sed "s|<!-- @FIRST-WINDOW@ -->|$first|" "$top/web/page/index.html" > "$out/index.html.new"
 if cmp -s "$out/index.html.new" "$out/index.html"; then rm "$out/index.html.new"; else mv "$out/index.html.new" "$out/index.html"; fi
 copy "$module/tallowby.js" "$out/tallowby.js"
 copy "$module/tallowby.wasm" "$out/tallowby.wasm"
@@ -38,16 +49,18 @@ for face in Regular Bold; do
     fi
 done
 
-# Pictures: BMP and GIF become PNG (BMP is large, and not every browser
-# draws it); the 2x variants are PNG already. The real ImageMagick, by path.
+# Pictures: BMP, GIF and the 2x PNG become lossless WebP, which every
+# current browser draws, the same pixels in about half the bytes of PNG (the
+# menu's 2x background 128 kB against 228). The real ImageMagick, by path.
 convert=/usr/bin/convert
+webp() { "$convert" "$1" -strip -define webp:lossless=true -define webp:method=6 "$2"; }
+rm -f "$out"/pictures/*.png "$out"/pictures/2x/*.png # from before WebP
 while IFS=$'\t' read -r name width height format holders spoken; do
     case $name in '#'* | '') continue ;; esac
     case $format in bmp | bmp256) src=$top/assets/pictures/$name.bmp ;; *) src=$top/assets/pictures/$name.$format ;; esac
-    if stale "$src" "$out/pictures/$name.png"; then
-        "$convert" "$src" -strip -define png:compression-level=9 "$out/pictures/$name.png"
-    fi
-    copy "$top/assets/pictures/2x/$name.png" "$out/pictures/2x/$name.png"
+    stale "$src" "$out/pictures/$name.webp" && webp "$src" "$out/pictures/$name.webp"
+    src=$top/assets/pictures/2x/$name.png
+    stale "$src" "$out/pictures/2x/$name.webp" && webp "$src" "$out/pictures/2x/$name.webp"
 done < "$top/assets/catalogue/pictures.tsv"
 
 # Sounds: MP3, which every current browser decodes. The cues keep their

@@ -3,6 +3,7 @@
 // input, ticks and the end of a sound, and a JSON view of the loaded windows
 // it draws from. The page's own work (sound, timers' waiting, new tabs, full
 // screen) is asked for through the imports at the top; every rule stays here.
+#include "activities/registry.h"
 #include "app/catalogue.h"
 #include "app/forms/forms.h"
 #include "app/forms/keyboard.h"
@@ -25,6 +26,7 @@ EM_JS(void, web_speak, (const char* files), { Module.web.speak(UTF8ToString(file
 EM_JS(void, web_stop_speaking, (), { Module.web.stopSpeaking(); });
 EM_JS(void, web_open_address, (const char* address), { Module.web.openAddress(UTF8ToString(address)); });
 EM_JS(void, web_toggle_full_screen, (), { Module.web.toggleFullScreen(); });
+EM_JS(int, web_has_full_screen, (), { return document.fullscreenEnabled ? 1 : 0; });
 EM_JS(void, web_arm_timer, (int handle, double ms), { Module.web.armTimer(handle, ms); });
 EM_JS(void, web_disarm_timer, (int handle), { Module.web.disarmTimer(handle); });
 EM_JS(void, web_program_ended, (), { Module.web.programEnded(); });
@@ -50,6 +52,7 @@ class WebPlatform : public Platform {
     float randomFraction() override { return random_.next(); }
     std::string programDirectory() override { return {}; }
     void toggleFullScreen() override { web_toggle_full_screen(); }
+    bool hasFullScreen() override { return web_has_full_screen() != 0; }
 
     // The cue the page played has really ended (played out, or unplayable),
     // or the phrase has been heard out; called by the page, never inside
@@ -277,6 +280,7 @@ struct Game : FormsObserver {
 
 std::unique_ptr<Game> game;
 std::string lastView;
+std::string lastList;
 
 std::optional<Key> key(int code) {
     switch (code) {
@@ -317,6 +321,38 @@ EMSCRIPTEN_KEEPALIVE void tb_start() {
 EMSCRIPTEN_KEEPALIVE const char* tb_view() {
     tallowby::lastView = game ? game->view() : std::string("{\"windows\":[]}");
     return tallowby::lastView.c_str();
+}
+
+// The cues' file names as a JSON array, for the page to fetch and decode
+// ahead; valid until the next list.
+EMSCRIPTEN_KEEPALIVE const char* tb_cues() {
+    std::string& out = tallowby::lastList;
+    out = "[";
+    for (std::string_view file : tallowby::cue::kAll) {
+        out += out.size() > 1 ? "," : "";
+        tallowby::appendEscaped(out, file);
+    }
+    out += "]";
+    return out.c_str();
+}
+
+// The activities in the menu's order, each {title, window, bar}, as JSON:
+// for the page's tests and benchmarks, which play every one; valid until
+// the next list.
+EMSCRIPTEN_KEEPALIVE const char* tb_activities() {
+    std::string& out = tallowby::lastList;
+    out = "[";
+    for (const tallowby::Activity& a : tallowby::activities()) {
+        out += out.size() > 1 ? ",{\"title\":" : "{\"title\":";
+        tallowby::appendEscaped(out, a.title);
+        out += ",\"window\":";
+        tallowby::appendEscaped(out, a.window);
+        out += ",\"bar\":";
+        tallowby::appendEscaped(out, a.bar);
+        out += "}";
+    }
+    out += "]";
+    return out.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int tb_ended() {

@@ -121,6 +121,7 @@ class Forms {
     const Voice& voice() const { return voice_; }
     void openAddress(const std::string& window, const std::string& address);
     void toggleFullScreen() { platform_.toggleFullScreen(); }
+    bool hasFullScreen() { return platform_.hasFullScreen(); }
     // Tells the observers that this window will be shown soon; nothing is loaded.
     void comingSoon(const std::string& window);
     float randomFraction() { return platform_.randomFraction(); }

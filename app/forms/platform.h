@@ -35,6 +35,9 @@ class Platform {
     virtual std::string programDirectory() = 0;
     // Every window of the game between windowed and full screen, for this run.
     virtual void toggleFullScreen() = 0;
+    // Whether there is a full screen to switch to: a browser may have none
+    // (iPhone Safari), and then the menu shows no button for it.
+    virtual bool hasFullScreen() { return true; }
 
     enum class Sound { Cue, Phrase };
     // Who hears that a sound has ended: the engine, whose voice waits for

@@ -10,7 +10,7 @@
 import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { launch, serve, site, top } from "../../tests/web/browser.mjs";
+import { activities, launch, serve, site, top } from "../../tests/web/browser.mjs";
 
 const quick = process.argv.includes("--quick");
 const runs = quick ? 1 : 7;
@@ -76,6 +76,18 @@ async function waitFront(page, win) {
 const server = await serve();
 let chromium = await launch();
 try {
+    // The activities as the core lists them, read in a page of their own
+    // (a second module would weigh on the memory measured below).
+    const listed = await (async () => {
+        const context = await chromium.browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.goto(server.url);
+        await page.waitForSelector("html[data-ready]");
+        const list = await activities(page);
+        await context.close();
+        return list;
+    })();
+
     // Navigation, cold: a fresh profile each time, nothing cached.
     for (const throttle of [0, 4]) {
         const times = [];
@@ -180,18 +192,31 @@ try {
     await chromium.close();
 
     // Memory: the renderer after every activity played, against a page
-    // with the menu's background alone, each in a browser of its own.
+    // with the menu's background alone, each in a browser of its own. Read
+    // 1.5 s after the last window closed, and again 6 s later, once the
+    // compositor has let go of the tiles it rastered for the windows that
+    // went and the service worker has kept the site and gone idle.
     const rendererMemory = async (url, play) => {
         chromium = await launch();
         const page = await chromium.browser.newPage();
         await page.setViewport({ width: 1280, height: 800 });
         await page.goto(url);
         await play(page);
-        await sleep(1000);
         const cdp = await page.createCDPSession();
-        await cdp.send("HeapProfiler.collectGarbage");
-        await sleep(500);
-        // Every process the browser started, however deep.
+        const readings = [];
+        for (const wait of [1000, 5500]) {
+            await sleep(wait);
+            await cdp.send("HeapProfiler.collectGarbage");
+            await sleep(500);
+            readings.push(rendererKb() / 1024);
+        }
+        await chromium.close();
+        return readings;
+    };
+    // The resident set of the page's renderer: of every process the browser
+    // started, however deep, the renderer holding the most memory of its
+    // own (a spare one may wait beside it).
+    const rendererKb = () => {
         const parents = new Map();
         for (const pid of readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
             try {
@@ -207,8 +232,6 @@ try {
             for (const [pid, parent] of parents)
                 if (ours.has(parent) && !ours.has(pid)) ours.add(pid), (grew = true);
         }
-        // The page's renderer: the renderer holding the most memory of its
-        // own (a spare one may wait beside it); its resident set counted.
         let kb = 0;
         let own = -1;
         for (const pid of ours) {
@@ -222,28 +245,22 @@ try {
                 // gone already
             }
         }
-        await chromium.close();
-        return kb / 1024;
+        return kb;
     };
     const floorDir = join(top, "build-web/floor");
     rmSync(floorDir, { recursive: true, force: true });
     mkdirSync(floorDir);
-    execFileSync("cp", [join(site, "pictures/main.Image1.png"), floorDir]);
+    execFileSync("cp", [join(site, "pictures/main.Image1.webp"), floorDir]);
     writeFileSync(
         join(floorDir, "index.html"),
-        '<!doctype html><html><body style="margin:0;background:#14184f"><img src="main.Image1.png" alt=""></body></html>',
+        '<!doctype html><html><body style="margin:0;background:#14184f"><img src="main.Image1.webp" alt=""></body></html>',
     );
     const floorServer = await serve(floorDir);
     const floor = await rendererMemory(floorServer.url, async () => {});
     await floorServer.stop();
     const played = await rendererMemory(server.url, async (page) => {
         await page.evaluate(painted);
-        for (const [bar, win] of [
-            ["Image3", "nummatch"],
-            ["Image4", "MissingNum"],
-            ["Image5", "Sequence"],
-            ["Image7", "NumberPicking"],
-        ]) {
+        for (const { bar, window: win } of listed) {
             const at = await centre(page, "main", bar);
             await page.mouse.click(at.x, at.y);
             await waitFront(page, win);
@@ -252,11 +269,13 @@ try {
             await waitFront(page, "main");
         }
     });
-    report(
-        "renderer memory after every activity played",
-        "<= background page + 40 MB",
-        `${played.toFixed(1)} MB; the background page ${floor.toFixed(1)} MB: floor + ${(played - floor).toFixed(1)} MB`,
-    );
+    for (const [i, when] of ["1.5 s", "7.5 s"].entries())
+        report(
+            `renderer memory after every activity played, ${when} after the last window closed`,
+            "<= background page + 40 MB",
+            `${played[i].toFixed(1)} MB; the background page ${floor[i].toFixed(1)} MB: ` +
+                `floor + ${(played[i] - floor[i]).toFixed(1)} MB`,
+        );
     rmSync(floorDir, { recursive: true, force: true });
 
     // Screenshots, to look at: the menu and an activity at three sizes.

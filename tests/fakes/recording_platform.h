@@ -67,6 +67,7 @@ class RecordingPlatform : public Platform {
     }
     std::string programDirectory() override { return "/opt/tallowby"; }
     void toggleFullScreen() override { ++fullScreenToggles; }
+    bool hasFullScreen() override { return fullScreenExists; }
 
     std::vector<std::string> sounds;              // full paths, in the order played
     std::vector<std::vector<std::string>> spoken; // each phrase's parts, full paths
@@ -84,6 +85,7 @@ class RecordingPlatform : public Platform {
     std::deque<float> scripted;
     int randomDraws = 0;
     int fullScreenToggles = 0;
+    bool fullScreenExists = true;
     RandomSource generator;
 
   private:

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu as the child uses it: bars, their slide, About and EXIT.
+#include "app/windows.h"
 #include "menu/main_menu.h"
 #include "menu/web_addresses.h"
 #include "tests/harness/harness.h"
@@ -226,6 +227,27 @@ TEST_F(Menu, TheFullScreenButtonSwitchesFullScreenAndNothingElse) {
     EXPECT_EQ(h.app.visibleFrontToBack(), Names{"main"});
     EXPECT_EQ(countdown(), "8");
     EXPECT_EQ(h.clock.runningCount(), 0);
+}
+
+// A browser with no full screen (iPhone Safari): the button is not there,
+// for the pointer, the keys or a screen reader, and the rest of the menu is.
+TEST(MenuWithoutFullScreen, ShowsNoFullScreenButton) {
+    Harness h(std::vector<FormDef>{});
+    h.platform.fullScreenExists = false;
+    defineAllWindows(h.app);
+    h.app.start(main_menu::kWindow);
+    Form& menu = h.form(main_menu::kWindow);
+    const int button = menu.indexOf(main_menu::kFullScreen);
+    EXPECT_FALSE(menu.showsWidget(button));
+    const std::vector<int> order = h.keyboard.focusOrder(menu);
+    EXPECT_EQ(std::count(order.begin(), order.end(), button), 0);
+    EXPECT_EQ(std::count(order.begin(), order.end(), menu.indexOf(main_menu::kAbout)), 1);
+    EXPECT_THROW(h.reachablePoint(main_menu::kWindow, main_menu::kFullScreen), std::exception);
+    const Rect at = menu.widgets()[button].rect;
+    h.clickAt(main_menu::kWindow, at.left + at.width / 2, at.top + at.height / 2);
+    h.keyboard.press(main_menu::kWindow, button); // a screen reader's press
+    EXPECT_EQ(h.platform.fullScreenToggles, 0);
+    EXPECT_TRUE(h.app.faults().empty());
 }
 
 } // namespace

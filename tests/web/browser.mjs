@@ -68,3 +68,15 @@ export async function launch(extraFlags = []) {
     };
     return { browser, close };
 }
+
+/**
+ * The game's activities as the core lists them, in the menu's order:
+ * [{ title, window, bar }], read through a module of its own in a page of
+ * the site (loaded, or ready to be).
+ */
+export async function activities(page) {
+    return page.evaluate(async () => {
+        const module = await window.createTallowby({ web: {} });
+        return JSON.parse(module.UTF8ToString(module._tb_activities()));
+    });
+}

@@ -6,7 +6,7 @@
 // from a copy of a rule.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { launch, serve } from "./browser.mjs";
+import { activities, launch, serve } from "./browser.mjs";
 
 const TWIPS = 15;
 let server;
@@ -35,7 +35,7 @@ function listenToSound() {
 }
 
 /** A fresh profile's page on the menu, with every request it makes recorded. */
-async function openGame({ width = 1280, height = 800, touch = false } = {}) {
+async function openGame({ width = 1280, height = 800, touch = false, fullScreen = true } = {}) {
     const context = await chromium.browser.createBrowserContext();
     const page = await context.newPage();
     const requests = [];
@@ -43,6 +43,11 @@ async function openGame({ width = 1280, height = 800, touch = false } = {}) {
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
     await page.evaluateOnNewDocument(listenToSound);
+    // A browser with no full screen, as iPhone Safari is.
+    if (!fullScreen)
+        await page.evaluateOnNewDocument(() =>
+            Object.defineProperty(Document.prototype, "fullscreenEnabled", { get: () => false }),
+        );
     await page.setViewport({ width, height, hasTouch: touch });
     await page.goto(server.url);
     await page.waitForSelector("html[data-ready]");
@@ -104,13 +109,6 @@ async function carry(page, win, name, to) {
     await page.touchscreen.touchEnd();
 }
 
-const ACTIVITIES = [
-    { title: "Number Matching", window: "nummatch" },
-    { title: "Numbers Out Of Order", window: "MissingNum" },
-    { title: "Complete The Sequence", window: "Sequence" },
-    { title: "Number Picking", window: "NumberPicking" },
-];
-
 describe("the menu", () => {
     test("is a dialog named by its caption with a button for each thing to click, in the keys' order", async () => {
         const game = await openGame();
@@ -120,13 +118,43 @@ describe("the menu", () => {
             const buttons = await game.page.$$eval("section.front [role=button]", (b) =>
                 b.map((el) => el.getAttribute("aria-label")),
             );
-            assert.deepEqual(buttons.slice(0, 4), ACTIVITIES.map((a) => a.title));
+            const listed = await activities(game.page);
+            assert.ok(listed.length > 0);
+            assert.deepEqual(buttons.slice(0, listed.length), listed.map((a) => a.title));
             assert.ok(buttons.includes("About") && buttons.includes("EXIT"), buttons.join());
             assert.deepEqual(game.errors, []);
         } finally {
             await game.close();
         }
     });
+});
+
+test("the full-screen button is there only where the browser has a full screen", async () => {
+    for (const fullScreen of [true, false]) {
+        const game = await openGame({ fullScreen });
+        const { page } = game;
+        try {
+            const button = 'section[data-window="main"] [data-name="FullScreen"]';
+            const drawn = await page.$eval(button, (el) => el.getClientRects().length > 0);
+            assert.equal(drawn, fullScreen, "drawn");
+            assert.equal(await page.$eval(button, (el) => el.getAttribute("role")), fullScreen ? "button" : null);
+            // The keys' whole round of the menu, and what a screen reader finds.
+            const names = [];
+            for (let i = 0; i < 12; ++i) {
+                await page.keyboard.press("Tab");
+                names.push(await page.evaluate(() => document.activeElement.dataset.name));
+            }
+            assert.equal(names.includes("FullScreen"), fullScreen, names.join());
+            assert.ok(names.includes("Image3"), names.join());
+            const cdp = await page.createCDPSession();
+            const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+            const buttons = nodes.filter((n) => !n.ignored && n.role?.value === "button").map((n) => n.name?.value);
+            assert.equal(buttons.some((b) => /full screen/i.test(b)), fullScreen, buttons.join());
+            assert.deepEqual(game.errors, []);
+        } finally {
+            await game.close();
+        }
+    }
 });
 
 test("the site is installable: chromium finds no fault with its manifest and icons", async () => {
@@ -145,10 +173,12 @@ test("the site is installable: chromium finds no fault with its manifest and ico
     }
 });
 
-describe("each activity opens from its bar", () => {
-    for (const { title, window } of ACTIVITIES) {
+test("each activity the core lists opens from its bar", async (t) => {
+    const game = await openGame();
+    const listed = await activities(game.page).finally(() => game.close());
+    for (const { title, window } of listed) {
         for (const how of ["mouse click", "touch tap"]) {
-            test(`${title} by a ${how}`, async () => {
+            await t.test(`${title} by a ${how}`, async () => {
                 const game = await openGame({ touch: how === "touch tap" });
                 try {
                     const bar = `[role=button][aria-label="${title}"]`;
@@ -281,6 +311,46 @@ describe("playing", () => {
                 );
                 return shown.length === 1 && shown[0] !== n;
             });
+        } finally {
+            await game.close();
+        }
+    });
+
+    test("a numeral held by keys: an arrow carries it 15 px, with Shift 1 px", async () => {
+        const game = await openGame();
+        const { page } = game;
+        try {
+            await click(page, "main", "Image4");
+            await waitFront(page, "MissingNum");
+            const focusedName = () => page.evaluate(() => document.activeElement.dataset.name || "");
+            let name = "";
+            for (let i = 0; i < 30 && !/img$/.test(name); ++i) {
+                await page.keyboard.press("Tab");
+                name = await focusedName();
+            }
+            assert.match(name, /img$/, "a numeral takes the focus");
+            const place = () =>
+                page.$eval(`section[data-window="MissingNum"] [data-name="${name}"]`, (el) => [
+                    parseFloat(el.style.left),
+                    parseFloat(el.style.top),
+                ]);
+            await page.keyboard.press("Space");
+            await page.waitForSelector('section[data-window="MissingNum"] .ring.holding');
+            const steps = [
+                { keys: ["ArrowRight"], moved: [15, 0] },
+                { keys: ["Shift", "ArrowRight"], moved: [1, 0] },
+                { keys: ["Shift", "ArrowDown"], moved: [0, 1] },
+                { keys: ["ArrowUp"], moved: [0, -15] },
+                { keys: ["Shift", "ArrowLeft"], moved: [-1, 0] },
+            ];
+            for (const { keys, moved } of steps) {
+                const [x, y] = await place();
+                for (const k of keys) await page.keyboard.down(k);
+                for (const k of [...keys].reverse()) await page.keyboard.up(k);
+                const [x2, y2] = await place();
+                assert.deepEqual([x2 - x, y2 - y], moved, keys.join("+"));
+            }
+            assert.deepEqual(game.errors, []);
         } finally {
             await game.close();
         }

@@ -6,7 +6,6 @@ import { Sound } from "./audio.js";
 
 const TWIPS = 15; // per pixel, as in the windows' tables
 const TITLE = 28; // the panel's title bar, pixels
-const CUES = ["Chime.wav", "startup.wav", "click.wav", "correct.wav", "dong.wav", "Endlvl.wav"];
 const KEYS = { Tab: 0, Enter: 1, " ": 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6 };
 
 const stage = document.getElementById("stage");
@@ -19,6 +18,15 @@ const sound = new Sound((event) => {
 let core = null;
 let scale = 1;
 let sharp = false; // 2x pictures
+// Drawn at up to 1.5 device pixels per picture pixel, the 1x pictures look
+// nearly as sharp as the 2x and take a quarter of the memory decoded (five
+// backgrounds 1.2 MB each against 4.8). The 2x are for really sharp screens
+// (a phone's or a tablet's), and for larger scales on any screen.
+const SHARP_FROM = 1.5;
+const wantsSharp = (scale) => {
+    const ratio = window.devicePixelRatio || 1;
+    return ratio >= SHARP_FROM || scale * ratio > SHARP_FROM;
+};
 const panels = new Map(); // window id -> panel
 let goodbye = null;
 let renderQueued = false;
@@ -47,7 +55,7 @@ function fontCss(font) {
 }
 
 function pictureUrl(name) {
-    return `pictures/${sharp ? "2x/" : ""}${name}.png`;
+    return `pictures/${sharp ? "2x/" : ""}${name}.webp`;
 }
 
 function makePanel(win) {
@@ -249,7 +257,7 @@ function layOut() {
         h = Math.max(h, panel.height + TITLE + 2);
     }
     scale = Math.min(width / w, height / h);
-    const nowSharp = scale * (window.devicePixelRatio || 1) > 1.01;
+    const nowSharp = wantsSharp(scale);
     for (const panel of panels.values()) {
         const pw = (panel.width + 2) * scale;
         const ph = (panel.height + TITLE + 2) * scale;
@@ -465,7 +473,7 @@ function fetchFirstPictures() {
         window.innerWidth / (width / TWIPS + 2),
         window.innerHeight / (height / TWIPS + TITLE + 2),
     );
-    sharp = fits * (window.devicePixelRatio || 1) > 1.01;
+    sharp = wantsSharp(fits);
     return names.map((name) => {
         const img = new Image();
         img.src = pictureUrl(name);
@@ -473,9 +481,6 @@ function fetchFirstPictures() {
         return img;
     });
 }
-
-// Where there is no full screen, its button is not drawn.
-if (!document.fullscreenEnabled) document.documentElement.classList.add("no-full-screen");
 
 async function main() {
     let early = fetchFirstPictures();
@@ -487,7 +492,8 @@ async function main() {
     // The cues once the menu is drawn: decoded long before a child's first
     // click, and never in the way of the menu's pictures.
     const shown = [...stage.querySelectorAll(".widget:not(.hidden) img")];
-    Promise.all(shown.map((img) => img.decode().catch(() => {}))).then(() => sound.preloadCues(CUES));
+    const cues = JSON.parse(core.UTF8ToString(core._tb_cues()));
+    Promise.all(shown.map((img) => img.decode().catch(() => {}))).then(() => sound.preloadCues(cues));
 }
 
 main();
