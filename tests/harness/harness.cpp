@@ -84,12 +84,16 @@ void Harness::drag(const std::string& formName, const std::string& widget, float
     release(formName, toLeft + grabX, toTop + grabY);
 }
 
-void Harness::openActivity(const std::string& window) {
+const char* Harness::barOf(const std::string& window) {
     const auto list = activities();
     const auto activity =
         std::find_if(list.begin(), list.end(), [&](const Activity& a) { return a.window == window; });
     if (activity == list.end()) throw std::logic_error(window + " is no activity");
-    click("main", activity->bar);
+    return activity->bar;
+}
+
+void Harness::openActivity(const std::string& window) {
+    click("main", barOf(window));
     tickUntilInFront(window);
 }
 

@@ -147,23 +147,22 @@ bool Monkey::aimAtDropTarget() {
     const Form& f = game_->form(pointer_.window);
     const int hit = game_->app.hitTest(f, pointer_.x, pointer_.y);
     if (hit < 0 || !f.widgets()[static_cast<std::size_t>(hit)].def->mouseDown) return false;
-    // Where the children try to put what they drag: the slots of the
-    // ordering board, the apple box.
-    for (const Activity& a : activities()) {
-        if (pointer_.window != a.window || a.dropTargets.empty()) continue;
-        const int target = f.indexOf(
-            a.dropTargets[static_cast<std::size_t>(dice_.below(static_cast<int>(a.dropTargets.size())))]);
-        if (target < 0) return false;
-        const Rect& dragged = f.widgets()[static_cast<std::size_t>(hit)].rect;
-        const Rect& onto = f.widgets()[static_cast<std::size_t>(target)].rect;
-        // The dragged picture's corner a little inside the target's, the
-        // grab point kept under the pointer.
-        pointer_.toX = onto.left + dice_.between(0, onto.width / 2) + (pointer_.x - dragged.left);
-        pointer_.toY = onto.top + dice_.between(0, onto.height / 2) + (pointer_.y - dragged.top);
-        pointer_.movesLeft = 2 + dice_.below(8);
-        return true;
-    }
-    return false;
+    // Where the children try to put what they drag: the window's drop
+    // targets, as its activity's rules for the monkey name them.
+    const WindowRules* rules = rulesFor(pointer_.window);
+    if (!rules || rules->dropTargets.empty()) return false;
+    const auto& targets = rules->dropTargets;
+    const int target =
+        f.indexOf(targets[static_cast<std::size_t>(dice_.below(static_cast<int>(targets.size())))]);
+    if (target < 0) return false;
+    const Rect& dragged = f.widgets()[static_cast<std::size_t>(hit)].rect;
+    const Rect& onto = f.widgets()[static_cast<std::size_t>(target)].rect;
+    // The dragged picture's corner a little inside the target's, the
+    // grab point kept under the pointer.
+    pointer_.toX = onto.left + dice_.between(0, onto.width / 2) + (pointer_.x - dragged.left);
+    pointer_.toY = onto.top + dice_.between(0, onto.height / 2) + (pointer_.y - dragged.top);
+    pointer_.movesLeft = 2 + dice_.below(8);
+    return true;
 }
 
 // Tidying up: every draggable picture in view, one after the other, each
@@ -196,8 +195,8 @@ void Monkey::planTidyUp() {
     for (const std::string& name : draggable)
         tidying_.emplace_back(f.name(), name);
     // What they press once all is in place.
-    for (const Activity& a : activities())
-        if (f.name() == a.window && a.checkButton) tidying_.emplace_back(f.name(), a.checkButton);
+    if (const WindowRules* rules = rulesFor(f.name()); rules && rules->checkButton)
+        tidying_.emplace_back(f.name(), rules->checkButton);
 }
 
 std::optional<Monkey::Point> Monkey::reachable(const Form& f, const std::string& widget) {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The front end on the offscreen platform: what is painted where, input in
 // twips with capture, and repainting only what changed.
+#include "activities/registry.h"
 #include "app/qt/form_window.h"
 #include "app/qt/front_end.h"
 #include "app/qt/qt_platform.h"
 #include "app/qt/qt_timer_clock.h"
 #include "app/windows.h"
+#include "menu/about.h"
+#include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/qt/qt_game.h"
 
@@ -252,7 +255,7 @@ class FrontEndTest : public QObject, testing::QtGame {
         defineAllWindows(game);
         FrontEnd screens(game);
         game.start("main");
-        const WidgetState& bar = game.form("main").widgets()[game.form("main").indexOf("Image3")];
+        const WidgetState& bar = game.form("main").widgets()[game.form("main").indexOf(main_menu::kTopBar)];
         const QPoint at = FormWindow::pixels(bar.rect).center();
         FormWindow* menu = screens.window("main");
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), menu->mapToGlobal(QPointF(at)),
@@ -261,8 +264,8 @@ class FrontEndTest : public QObject, testing::QtGame {
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(menu, &press);
         QApplication::sendEvent(menu, &release);
-        QTRY_VERIFY_WITH_TIMEOUT(game.isLoaded("nummatch"), 5000);
-        QVERIFY(screens.window("nummatch")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(game.isLoaded(activities().front().window), 5000);
+        QVERIFY(screens.window(activities().front().window)->isVisible());
     }
 
     // The menu minimised with a button down: the window system gives the
@@ -283,15 +286,16 @@ class FrontEndTest : public QObject, testing::QtGame {
                               Qt::NoModifier);
                 QApplication::sendEvent(menu, &e);
             };
-            const Rect about = game.form("main").widgets()[game.form("main").indexOf("Image6")].rect;
+            const Rect about = game.form("main").widgets()[game.form("main").indexOf(main_menu::kAbout)].rect;
             send(QEvent::MouseButtonPress, FormWindow::pixels(about).center(), held, held);
-            const Rect bar = game.form("main").widgets()[game.form("main").indexOf("Image3")].rect;
+            const Rect bar = game.form("main").widgets()[game.form("main").indexOf(main_menu::kTopBar)].rect;
             const QPoint at = FormWindow::pixels(bar).center();
             send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
             send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
             send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-            QTRY_VERIFY2_WITH_TIMEOUT(game.isLoaded("nummatch"), qPrintable(QString::number(held)), 5000);
-            QVERIFY(!game.isLoaded("About"));
+            QTRY_VERIFY2_WITH_TIMEOUT(game.isLoaded(activities().front().window),
+                                      qPrintable(QString::number(held)), 5000);
+            QVERIFY(!game.isLoaded(about::kWindow));
         }
     }
 
