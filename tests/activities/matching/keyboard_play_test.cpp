@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Matching played to its end with the keyboard alone: both rounds.
-#include "tests/activities/matching/matching_play.h"
 #include "menu/main_menu.h"
+#include "tests/activities/matching/matching_play.h"
 #include "tests/harness/keys.h"
 
 namespace tallowby::testing {

@@ -3,8 +3,8 @@
 // (tests/qt/label_contrast_test.cpp), with a typical caption for those the
 // game fills in later. The "N1" to "N3" labels are left out: every window
 // hides them as it loads and nothing shows them again.
-#include "activities/matching/nummatch.h"
 #include "tests/qt/label_cases.h"
+#include "activities/matching/nummatch.h"
 
 namespace tallowby::testing {
 namespace {

@@ -3,9 +3,9 @@
 // (tests/qt/label_contrast_test.cpp), with a typical caption for those the
 // game fills in later. The "N1" to "N3" labels are left out: every window
 // hides them as it loads and nothing shows them again.
+#include "tests/qt/label_cases.h"
 #include "activities/ordering/message.h"
 #include "activities/ordering/missing_num.h"
-#include "tests/qt/label_cases.h"
 
 namespace tallowby::testing {
 namespace {

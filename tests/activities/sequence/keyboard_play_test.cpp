@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Complete The Sequence played with the keyboard alone until it closes itself.
-#include "tests/activities/sequence/sequence_play.h"
 #include "menu/main_menu.h"
+#include "tests/activities/sequence/sequence_play.h"
 #include "tests/harness/keys.h"
 
 namespace tallowby::testing {

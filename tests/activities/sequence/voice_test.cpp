@@ -69,8 +69,9 @@ TEST(TheVoice, HearItAgainInTheSequence) {
 }
 
 TEST(TheVoice, TheKeyboardsFocusSaysAChoicesNumber) {
-    expectFocusSays(kWindow, "big5", "say number-5.wav",
-                    [](Harness& h) { h.willDraw({1, 2, 3, 4, 5, 6}, {1}); }); // 5 among the choices
+    expectFocusSays(kWindow, "big5", "say number-5.wav", [](Harness& h) {
+        h.willDraw({1, 2, 3, 4, 5, 6}, {1});
+    }); // 5 among the choices
 }
 
 } // namespace
