@@ -387,8 +387,9 @@ class Player {
             // close the only window there is.
             const std::vector<Win> ws = windows();
             const Window active = screen_.active();
-            const bool menuHasKeys = std::any_of(
-                ws.begin(), ws.end(), [&](const Win& w) { return w.id == active && w.title == menuCaption(); });
+            const bool menuHasKeys = std::any_of(ws.begin(), ws.end(), [&](const Win& w) {
+                return w.id == active && w.title == menuCaption();
+            });
             mayEnd_ = mayEnd_ || ws.size() == 1 || menuHasKeys;
             if (menuHasKeys) lastSlide_ = Clock::now();
         }
@@ -562,7 +563,8 @@ class Player {
         if (w && w->title == menuCaption())
             for (const Bar& b : bars())
                 if (inRect(*w, *targetFor(menuCaption()), b.rect, x, y, -0.05)) lastSlide_ = Clock::now();
-        if (w && w->title == menuCaption() && inRect(*w, *targetFor(menuCaption()), exitRect(), x, y, -0.05)) mayEnd_ = true;
+        if (w && w->title == menuCaption() && inRect(*w, *targetFor(menuCaption()), exitRect(), x, y, -0.05))
+            mayEnd_ = true;
     }
 
     void releaseAll() {

@@ -36,12 +36,14 @@ struct Tables {
                 const bool dropTarget =
                     rules && std::find(rules->dropTargets.begin(), rules->dropTargets.end(), d.name) !=
                                  rules->dropTargets.end();
-                const bool exit = def->name == tallowby::main_menu::kWindow && d.name == tallowby::main_menu::kExit;
+                const bool exit =
+                    def->name == tallowby::main_menu::kWindow && d.name == tallowby::main_menu::kExit;
                 if (f.showsWidget(i) && (acts || dropTarget) && !exit) t.pictures.push_back(twips(w.rect));
             }
             if (def->name == tallowby::main_menu::kWindow) {
                 menu = def->caption;
-                exit = twips(f.widgets()[static_cast<std::size_t>(f.indexOf(tallowby::main_menu::kExit))].rect);
+                exit =
+                    twips(f.widgets()[static_cast<std::size_t>(f.indexOf(tallowby::main_menu::kExit))].rect);
             }
             all.push_back(std::move(t));
         }
