@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/forms/forms.h"
+#include "tests/harness/harness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,23 +46,5 @@ struct AddBenchCases {
         roundCases().insert(roundCases().end(), rounds.begin(), rounds.end());
     }
 };
-
-// A picture in view that a press at its centre picks up, to drag: the one
-// furthest left, so that a drag of up to 3000 twips to the right stays on
-// the window. Empty when the window has none.
-inline std::string draggablePicture(const Forms& app, const Form& f) {
-    std::string picture;
-    float left = 0;
-    for (int i = 0; i < static_cast<int>(f.widgets().size()); ++i) {
-        const WidgetState& w = f.widgets()[static_cast<std::size_t>(i)];
-        const float x = w.rect.left + w.rect.width / 2, y = w.rect.top + w.rect.height / 2;
-        if (f.showsWidget(i) && w.def->mouseDown && app.hitTest(f, x, y) == i &&
-            (picture.empty() || w.rect.left < left)) {
-            picture = w.def->name;
-            left = w.rect.left;
-        }
-    }
-    return picture;
-}
 
 } // namespace tallowby::testing

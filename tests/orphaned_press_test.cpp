@@ -18,15 +18,6 @@
 namespace tallowby::testing {
 namespace {
 
-// A picture of the window that a child can drag: the first in view with a
-// press handler; empty when the window has none.
-std::string draggable(const Form& f) {
-    for (int i = 0; i < static_cast<int>(f.widgets().size()); ++i)
-        if (f.showsWidget(i) && f.widgets()[static_cast<std::size_t>(i)].def->mouseDown)
-            return f.widgets()[static_cast<std::size_t>(i)].def->name;
-    return "";
-}
-
 // Everything the window shows and holds, to see that nothing changed.
 using Look = std::vector<std::tuple<float, float, bool, std::string>>;
 Look lookOf(const Form& f) {
@@ -42,7 +33,7 @@ TEST(APressOutlivingItsWindow, MovesNothingThatWasNotPressed) {
         for (const bool clickedBefore : {false, true}) { // an earlier click may leave a grab point behind
             Harness h;
             h.openActivity(a.window);
-            const std::string picture = draggable(h.form(a.window));
+            const std::string picture = draggablePicture(h.app, h.form(a.window));
             if (picture.empty()) continue;
             SCOPED_TRACE(std::string(a.window) + "." + picture + (clickedBefore ? ", clicked before" : ""));
             targets += !clickedBefore;

@@ -152,4 +152,19 @@ std::vector<std::string> Harness::cues() const {
     return names;
 }
 
+std::string draggablePicture(const Forms& app, const Form& f) {
+    std::string picture;
+    float left = 0;
+    for (int i = 0; i < static_cast<int>(f.widgets().size()); ++i) {
+        const WidgetState& w = f.widgets()[static_cast<std::size_t>(i)];
+        const float x = w.rect.left + w.rect.width / 2, y = w.rect.top + w.rect.height / 2;
+        if (f.showsWidget(i) && w.def->mouseDown && app.hitTest(f, x, y) == i &&
+            (picture.empty() || w.rect.left < left)) {
+            picture = w.def->name;
+            left = w.rect.left;
+        }
+    }
+    return picture;
+}
+
 } // namespace tallowby::testing

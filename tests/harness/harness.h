@@ -68,4 +68,9 @@ class Harness {
     Keyboard keyboard{app};
 };
 
+// A picture in view that a press at its centre picks up, to drag: the one
+// furthest left, so that a drag of up to 3000 twips to the right stays on
+// the window. Empty when the window has none.
+std::string draggablePicture(const Forms& app, const Form& f);
+
 } // namespace tallowby::testing
