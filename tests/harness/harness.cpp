@@ -115,14 +115,14 @@ void Harness::willDraw(std::vector<int> deck, const std::vector<int>& keys) {
         if (at == deck.end()) throw std::logic_error(std::to_string(key) + " is not in the deck");
         const int position = static_cast<int>(at - deck.begin()), size = static_cast<int>(deck.size());
         // The middle of the values that pick this position.
-        std::vector<float> picking;
+        std::vector<float> values;
         for (int step = 0; step < 4096; ++step) {
             const float r = (static_cast<float>(step) + 0.5f) / 4096;
-            if (deckIndex(r, size) == position) picking.push_back(r);
+            if (deckIndex(r, size) == position) values.push_back(r);
         }
-        if (picking.empty())
+        if (values.empty())
             throw std::logic_error("no random value draws position " + std::to_string(position));
-        platform.scripted.push_back(picking[picking.size() / 2]);
+        platform.scripted.push_back(values[values.size() / 2]);
         deck.erase(at);
     }
 }
