@@ -32,7 +32,7 @@ TEST(KeyboardAlone, ClosesAnOutcomeWindow) {
     h.app.show("info3");
     Keys{h}.enter("info3", outcome::kClose);
     EXPECT_FALSE(h.loaded("info3"));
-    EXPECT_EQ(h.app.visibleFrontToBack(), Names{"main"});
+    EXPECT_EQ(h.app.visibleFrontToBack(), Names{main_menu::kWindow});
 }
 
 } // namespace

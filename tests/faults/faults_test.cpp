@@ -250,7 +250,7 @@ class FaultsTest : public QObject {
         RecordingOpener opener;
         QDesktopServices::setUrlHandler("http", &opener, "open");
         QDesktopServices::setUrlHandler("https", &opener, "open");
-        real.openAddress("main", "https://tallowby.example/");
+        real.openAddress(main_menu::kWindow, "https://tallowby.example/");
         real.openAddress("About", "sounds.tallowby.example");
         QDesktopServices::unsetUrlHandler("http");
         QDesktopServices::unsetUrlHandler("https");

@@ -41,7 +41,7 @@ TEST_F(Menu, OpensIdleWithTheFourBarsInOneColumn) {
     EXPECT_EQ(menu().caption(), "Tallowby - MATH - Numbers 1-10");
     EXPECT_EQ(menu().width(), 8835);
     EXPECT_EQ(menu().height(), 7575);
-    EXPECT_EQ(h.app.visibleFrontToBack(), Names{"main"});
+    EXPECT_EQ(h.app.visibleFrontToBack(), Names{main_menu::kWindow});
     const struct {
         const char* bar;
         float top;
@@ -79,7 +79,7 @@ TEST_F(Menu, EachBarChimesAndSlidesSeventyOneTicksIntoItsActivity) {
         h.advance(kFastestTickMs);
         EXPECT_EQ(bar.left(), 1800) << c.bar;
         EXPECT_EQ(h.form(main_menu::kWindow).label(main_menu::kSlideCountdown).caption(), "8");
-        EXPECT_EQ(h.app.visibleFrontToBack(), (Names{c.window, "main"})) << c.bar;
+        EXPECT_EQ(h.app.visibleFrontToBack(), (Names{c.window, main_menu::kWindow})) << c.bar;
         // Its own window, its caption as its table begins it.
         EXPECT_EQ(h.form(c.window).caption().rfind(h.app.definition(c.window)->caption, 0), 0u) << c.bar;
         EXPECT_EQ(h.clock.runningCount(), 0) << c.bar << ": the bar's timer is off";
@@ -136,7 +136,7 @@ TEST_F(Menu, TwoBarsAtOnceShareTheCountdown) {
         tick();
     EXPECT_FALSE(h.loaded(top));
     tick();
-    EXPECT_EQ(h.app.visibleFrontToBack(), (Names{top, bottom, "main"}));
+    EXPECT_EQ(h.app.visibleFrontToBack(), (Names{top, bottom, main_menu::kWindow}));
     EXPECT_EQ(left(main_menu::kTopBar), 1800);
     EXPECT_EQ(h.clock.runningCount(), 0);
 }
@@ -146,7 +146,7 @@ TEST_F(Menu, ChoosingAnOpenActivityAgainBringsItForwardUnchanged) {
     h.advance(71 * kFastestTickMs);
     Form* first = &h.form(second);
     h.form(second).setCaption("played a while");
-    h.app.activated("main");
+    h.app.activated(main_menu::kWindow);
     h.click(main_menu::kWindow, main_menu::kSecondBar);
     h.advance(71 * kFastestTickMs);
     EXPECT_EQ(&h.form(second), first) << "not reloaded";
@@ -180,7 +180,7 @@ TEST_F(Menu, ExitOpensTheHomePageUnloadsEverythingAndEnds) {
         EXPECT_TRUE(h.app.ended()) << c.name;
         EXPECT_TRUE(h.app.loadedNames().empty()) << c.name;
         ASSERT_EQ(h.platform.addresses.size(), 1u) << c.name;
-        EXPECT_EQ(h.platform.addresses[0].first, "main");
+        EXPECT_EQ(h.platform.addresses[0].first, main_menu::kWindow);
         EXPECT_EQ(h.platform.addresses[0].second, web::kMakerHomePage);
         h.advance(5000);
         EXPECT_TRUE(h.app.loadedNames().empty()) << c.name << ": no activity opens afterwards";
@@ -190,7 +190,7 @@ TEST_F(Menu, ExitOpensTheHomePageUnloadsEverythingAndEnds) {
 TEST_F(Menu, ClosingTheMenuLeavesAnOpenActivityRunning) {
     h.click(main_menu::kWindow, main_menu::kTopBar);
     h.advance(71 * kFastestTickMs);
-    h.closeBox("main");
+    h.closeBox(main_menu::kWindow);
     EXPECT_FALSE(h.app.ended());
     EXPECT_EQ(h.app.loadedNames(), Names{top});
     h.closeBox(top);
@@ -201,14 +201,14 @@ TEST_F(Menu, ClosingTheMenuMidSlideAbandonsTheSlide) {
     h.click(main_menu::kWindow, main_menu::kAbout); // About keeps the program alive
     h.click(main_menu::kWindow, main_menu::kTopBar);
     h.advance(20 * kFastestTickMs);
-    h.closeBox("main");
+    h.closeBox(main_menu::kWindow);
     h.advance(5000);
     EXPECT_EQ(h.app.loadedNames(), Names{"About"});
 }
 
 TEST_F(Menu, ATouchOfAClosedMenuLoadsItAfresh) {
     h.click(main_menu::kWindow, main_menu::kAbout);
-    h.closeBox("main");
+    h.closeBox(main_menu::kWindow);
     Form& menu = h.app.form(main_menu::kWindow); // as an activity does with savtxt
     EXPECT_FALSE(menu.visible());
     EXPECT_EQ(menu.label(main_menu::kSlideCountdown).caption(), "8");
@@ -221,14 +221,14 @@ TEST_F(Menu, ATouchOfAClosedMenuLoadsItAfresh) {
 TEST_F(Menu, TheFullScreenButtonSwitchesFullScreenAndNothingElse) {
     h.click(main_menu::kWindow, main_menu::kFullScreen);
     EXPECT_EQ(h.platform.fullScreenToggles, 1);
-    h.key("main", Key::Tab); // the first key only shows the focus
+    h.key(main_menu::kWindow, Key::Tab); // the first key only shows the focus
     for (int step = 0; step < 16 && h.keyboard.focus(menu()).widget != menu().indexOf(main_menu::kFullScreen);
          ++step)
-        h.key("main", Key::Tab);
-    h.key("main", Key::Enter);
+        h.key(main_menu::kWindow, Key::Tab);
+    h.key(main_menu::kWindow, Key::Enter);
     EXPECT_EQ(h.platform.fullScreenToggles, 2);
     EXPECT_TRUE(h.cues().empty());
-    EXPECT_EQ(h.app.visibleFrontToBack(), Names{"main"});
+    EXPECT_EQ(h.app.visibleFrontToBack(), Names{main_menu::kWindow});
     EXPECT_EQ(countdown(), "8");
     EXPECT_EQ(h.clock.runningCount(), 0);
 }

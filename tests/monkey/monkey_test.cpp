@@ -41,7 +41,7 @@ TEST(MonkeyInvariants, HoldWhenClosingTheMenuLeavesOnlyHiddenWindows) {
     // Nothing visible is left, so the program has ended with the hidden window unloaded.
     Harness game;
     game.app.form("About"); // touched: loaded hidden
-    game.closeBox("main");
+    game.closeBox(main_menu::kWindow);
     EXPECT_TRUE(game.app.ended());
     EXPECT_EQ(joined(brokenInvariants(game.app)), "");
 }
@@ -67,7 +67,8 @@ TEST(MonkeyInvariants, TheVoiceRulesNameEachKindOfFault) {
              h.platform.speak({"/opt/tallowby/voice/number-3.wav"});
          },
          "voice: \"say number-3.wav\" while the voice is off\n"},
-        {"a phrase the voice does not have", [](Harness& h) { h.app.say("main", {"number-11.wav"}); },
+        {"a phrase the voice does not have",
+         [](Harness& h) { h.app.say(main_menu::kWindow, {"number-11.wav"}); },
          "voice: number-11.wav is no phrase of the voice\n"},
     };
     for (const auto& c : cases) {

@@ -254,10 +254,11 @@ class FrontEndTest : public QObject, testing::QtGame {
         realClock.attach(game);
         defineAllWindows(game);
         FrontEnd screens(game);
-        game.start("main");
-        const WidgetState& bar = game.form("main").widgets()[game.form("main").indexOf(main_menu::kTopBar)];
+        game.start(main_menu::kWindow);
+        const WidgetState& bar = game.form(main_menu::kWindow)
+                                     .widgets()[game.form(main_menu::kWindow).indexOf(main_menu::kTopBar)];
         const QPoint at = FormWindow::pixels(bar.rect).center();
-        FormWindow* menu = screens.window("main");
+        FormWindow* menu = screens.window(main_menu::kWindow);
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), menu->mapToGlobal(QPointF(at)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), menu->mapToGlobal(QPointF(at)),
@@ -279,16 +280,20 @@ class FrontEndTest : public QObject, testing::QtGame {
             realClock.attach(game);
             defineAllWindows(game);
             FrontEnd screens(game);
-            game.start("main");
-            FormWindow* menu = screens.window("main");
+            game.start(main_menu::kWindow);
+            FormWindow* menu = screens.window(main_menu::kWindow);
             auto send = [menu](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons down) {
                 QMouseEvent e(type, QPointF(at), menu->mapToGlobal(QPointF(at)), button, down,
                               Qt::NoModifier);
                 QApplication::sendEvent(menu, &e);
             };
-            const Rect about = game.form("main").widgets()[game.form("main").indexOf(main_menu::kAbout)].rect;
+            const Rect about = game.form(main_menu::kWindow)
+                                   .widgets()[game.form(main_menu::kWindow).indexOf(main_menu::kAbout)]
+                                   .rect;
             send(QEvent::MouseButtonPress, FormWindow::pixels(about).center(), held, held);
-            const Rect bar = game.form("main").widgets()[game.form("main").indexOf(main_menu::kTopBar)].rect;
+            const Rect bar = game.form(main_menu::kWindow)
+                                 .widgets()[game.form(main_menu::kWindow).indexOf(main_menu::kTopBar)]
+                                 .rect;
             const QPoint at = FormWindow::pixels(bar).center();
             send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
             send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);

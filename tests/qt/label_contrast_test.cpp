@@ -7,6 +7,7 @@
 #include "app/qt/qt_timer_clock.h"
 #include "app/windows.h"
 #include "menu/about.h"
+#include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/qt/label_cases.h"
 #include "tests/qt/qt_game.h"
@@ -57,7 +58,7 @@ class LabelContrastTest : public QObject, testing::QtGame {
   private slots:
     void init() {
         setUpGame(defineAllWindows);
-        forms->start("main");
+        forms->start(main_menu::kWindow);
     }
     void cleanup() { tearDownGame(); }
 
