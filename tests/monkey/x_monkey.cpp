@@ -103,14 +103,14 @@ int main(int argc, char* argv[]) {
 
     Desk screen;
     for (uint64_t seed : seeds) {
-        Player player(screen, command, seed, trace);
         const auto begin = Clock::now();
-        const std::optional<std::string> failure = player.play(actions);
-        const Figures& f = player.figures();
+        const Played played = play(screen, command, seed, trace, actions);
+        const std::optional<std::string>& failure = played.failure;
+        const Figures& f = played.figures;
         if (failure) {
             std::printf("FAIL seed %llu, action %ld: %s\nlast actions:\n",
                         static_cast<unsigned long long>(seed), f.actions, failure->c_str());
-            for (const std::string& line : player.recent())
+            for (const std::string& line : played.recent)
                 std::printf("  %s\n", line.c_str());
             std::printf("replay: %s --actions %ld --trace %llu --%s\n", prefix ? prefix : "x_monkey",
                         f.actions, static_cast<unsigned long long>(seed), program.c_str());
