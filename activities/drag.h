@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Picking a picture up with the left button and moving it freely, shared by
-// the activities whose pictures a child carries (numerals, apples).
+// the activities whose pictures a child carries into place (numerals onto
+// their slots, apples into a box).
 // Dragging only moves the picture: each window's own MouseUp handler decides
 // what a drop means, and it runs on the release of any button.
 #pragma once

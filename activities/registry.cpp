@@ -2,6 +2,7 @@
 #include "registry.h"
 
 #include "matching/matching_windows.h"
+#include "menu/main_menu.h"
 #include "ordering/ordering_windows.h"
 #include "picking/picking_windows.h"
 #include "sequence/sequence_windows.h"
@@ -9,30 +10,15 @@
 namespace tallowby {
 namespace {
 
-constexpr const char* kSlots[] = {"Image2", "Image3", "Image4", "Image5",  "Image6",
-                                  "Image7", "Image8", "Image9", "Image10", "Image11"};
-constexpr const char* kAppleBox[] = {"Image5"};
+using namespace main_menu;
 
 constexpr Activity kActivities[] = {
-    {"Number Matching",
-     "nummatch",
-     "Image3",
-     "movetimer",
-     defineMatchingWindows,
-     {},
-     nullptr,
-     "menu-number-matching.wav"},
-    {"Numbers Out Of Order", "MissingNum", "Image4", "movetimer2", defineOrderingWindows, kSlots, "Image12",
+    {"Number Matching", "nummatch", kTopBar, kTopBarSlide, defineMatchingWindows, "menu-number-matching.wav"},
+    {"Numbers Out Of Order", "MissingNum", kSecondBar, kSecondBarSlide, defineOrderingWindows,
      "menu-numbers-out-of-order.wav"},
-    {"Complete The Sequence",
-     "Sequence",
-     "Image5",
-     "movetimer3",
-     defineSequenceWindows,
-     {},
-     nullptr,
+    {"Complete The Sequence", "Sequence", kThirdBar, kThirdBarSlide, defineSequenceWindows,
      "menu-complete-the-sequence.wav"},
-    {"Number Picking", "NumberPicking", "Image7", "movetimer4", definePickingWindows, kAppleBox, "checkans",
+    {"Number Picking", "NumberPicking", kBottomBar, kBottomBarSlide, definePickingWindows,
      "menu-number-picking.wav"},
 };
 

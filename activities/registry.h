@@ -16,10 +16,6 @@ struct Activity {
     const char* bar;        // the menu's picture that opens it
     const char* slideTimer; // the menu's timer that slides that bar
     void (*define)(Forms&); // its window and the windows only it opens
-    // Where a child puts what it drags (empty: nothing to drag there), and
-    // the button pressed once everything is in place.
-    std::span<const char* const> dropTargets;
-    const char* checkButton;
     const char* namePhrase; // the voice's file saying its title
 };
 

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine alone, headless, in what the child makes it do most: slide
-// ticks, drag moves, hovering, loading windows, a whole Number Matching
-// round, Play Again and Start Over. All of it must stay far below the 15 ms
-// tick period; the front end's share is in front_end_bench.cpp.
+// ticks, drag moves, hovering, loading windows, a whole round, Play Again
+// and Start Over. All of it must stay far below the 15 ms tick period; the
+// front end's share is in front_end_bench.cpp. The activities come from the
+// registry; what is particular to one (its round, its reloading buttons)
+// from its cases beside its tests (bench/cases.h).
 #include "activities/registry.h"
+#include "bench/cases.h"
+#include "menu/about.h"
+#include "menu/main_menu.h"
 #include "tests/harness/harness.h"
 
 #include <benchmark/benchmark.h>
@@ -13,16 +18,17 @@
 namespace tallowby::testing {
 namespace {
 
-// One tick of the menu's slide; the 71st also opens Number Matching.
+// One tick of the menu's slide; the 71st also opens the top bar's activity.
 void SlideTick(benchmark::State& state) {
+    const Activity& top = activities().front();
     Harness h;
-    h.click("main", "Image3");
+    h.click(main_menu::kWindow, top.bar);
     for (auto _ : state) {
         h.advance(kFastestTickMs);
-        if (h.loaded("nummatch")) {
+        if (h.loaded(top.window)) {
             state.PauseTiming();
-            h.app.unload("nummatch");
-            h.click("main", "Image3");
+            h.app.unload(top.window);
+            h.click(main_menu::kWindow, top.bar);
             state.ResumeTiming();
         }
     }
@@ -42,26 +48,24 @@ void DragMove(benchmark::State& state, const std::string& window, const std::str
     }
     h.release(window, x, y);
 }
-BENCHMARK_CAPTURE(DragMove, numeral, std::string("MissingNum"), std::string("oneimg"));
-BENCHMARK_CAPTURE(DragMove, apple, std::string("NumberPicking"), std::string("apple1"));
 
-// The pointer crossing the busiest board with no button held: a hit test
-// through every widget on each move.
-void Hover(benchmark::State& state) {
+// The pointer crossing the busiest board (the most widgets in view) with no
+// button held: a hit test through every widget on each move.
+void Hover(benchmark::State& state, const std::string& window) {
+    state.SetLabel(window);
     Harness h;
-    h.app.show("MissingNum");
-    const Form& f = h.form("MissingNum");
+    h.app.show(window);
+    const Form& f = h.form(window);
     float x = 0;
     for (auto _ : state) {
         x = x + 15 >= f.width() ? 0 : x + 15;
-        h.move("MissingNum", x, x * f.height() / f.width(), 0);
+        h.move(window, x, x * f.height() / f.width(), 0);
     }
 }
-BENCHMARK(Hover);
 
 // The menu, then each activity's window.
 std::string windowNumber(std::int64_t i) {
-    return i == 0 ? std::string("main") : activities()[static_cast<std::size_t>(i - 1)].window;
+    return i == 0 ? std::string(main_menu::kWindow) : activities()[static_cast<std::size_t>(i - 1)].window;
 }
 
 // Loading a window from its table and running its Form_Load, then unloading it.
@@ -69,7 +73,7 @@ void LoadAndUnload(benchmark::State& state) {
     const std::string name = windowNumber(state.range(0));
     state.SetLabel(name);
     Harness h;
-    h.app.show("About"); // keeps the program alive while the menu reloads
+    h.app.show(about::kWindow); // keeps the program alive while the menu reloads
     for (auto _ : state) {
         h.app.unload(name);
         h.app.show(name);
@@ -77,44 +81,52 @@ void LoadAndUnload(benchmark::State& state) {
 }
 BENCHMARK(LoadAndUnload)->DenseRange(0, static_cast<int>(activities().size()));
 
-// The numeral shown in Number Matching: the one tile at the question place.
-int shownNumeral(Form& game) {
-    for (int n = 1; n <= 5; ++n) {
-        Picture big = game.picture("big" + std::to_string(n));
-        if (big.visible() && big.left() == 3800 && big.top() == 1320) return n;
-    }
-    return 1;
-}
-
-// Open Number Matching, answer all five right, back to the menu.
-void NumberMatchingRound(benchmark::State& state) {
-    Harness h;
-    for (auto _ : state) {
-        h.app.show("nummatch");
-        for (int question = 0; question < 5; ++question)
-            h.click("nummatch", "dot" + std::to_string(shownNumeral(h.form("nummatch"))));
-        if (!h.visible("levelup"))
-            return state.SkipWithError("the round did not end in the level-end window");
-        h.click("levelup", "Image4");
-    }
-}
-BENCHMARK(NumberMatchingRound);
-
 // A button that loads its window afresh: Play Again after a check, Start Over.
-void Reload(benchmark::State& state, const std::string& window, const std::string& before,
-            const std::string& button) {
+void Reload(benchmark::State& state, const ReloadCase& c) {
     Harness h;
-    h.app.show(window);
+    h.app.show(c.window);
     for (auto _ : state) {
         state.PauseTiming();
-        if (!before.empty()) h.click(window, before);
+        if (c.before) h.click(c.window, c.before);
         state.ResumeTiming();
-        h.click(window, button);
+        h.click(c.window, c.button);
     }
 }
-BENCHMARK_CAPTURE(Reload, play_again, std::string("NumberPicking"), std::string("checkans"),
-                  std::string("Image6"));
-BENCHMARK_CAPTURE(Reload, start_over, std::string("MissingNum"), std::string(), std::string("Image13"));
+
+// Every activity's draggable picture, the busiest window, and each
+// activity's own cases.
+void registerPerActivity() {
+    Harness h;
+    std::string busiest;
+    std::size_t most = 0;
+    for (const Activity& a : activities()) {
+        const Form& f = h.app.form(a.window);
+        if (const std::string picture = draggablePicture(h.app, f); !picture.empty())
+            benchmark::RegisterBenchmark(("DragMove/" + std::string(a.window)).c_str(), DragMove, a.window,
+                                         picture);
+        std::size_t inView = 0;
+        for (int i = 0; i < static_cast<int>(f.widgets().size()); ++i)
+            inView += f.showsWidget(i);
+        if (inView > most) {
+            most = inView;
+            busiest = a.window;
+        }
+    }
+    benchmark::RegisterBenchmark("Hover", Hover, busiest);
+    for (const RoundCase& c : roundCases())
+        benchmark::RegisterBenchmark(c.name, c.play);
+    for (const ReloadCase& c : reloadCases())
+        benchmark::RegisterBenchmark(("Reload/" + std::string(c.name)).c_str(), Reload, c);
+}
 
 } // namespace
 } // namespace tallowby::testing
+
+int main(int argc, char* argv[]) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    tallowby::testing::registerPerActivity();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

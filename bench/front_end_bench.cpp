@@ -8,7 +8,10 @@
 #include "app/qt/form_window.h"
 #include "app/qt/front_end.h"
 #include "app/windows.h"
+#include "bench/cases.h"
+#include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
+#include "tests/harness/harness.h"
 #include "tests/harness/virtual_clock.h"
 
 #include <QApplication>
@@ -100,18 +103,19 @@ struct Screens {
 // A bar's slide: 70 moves, and the 71st tick shows its window.
 constexpr int kSlideTicks = 71;
 
-// One tick of the menu's slide and its repaint; the 71st also opens Number
-// Matching, which is closed again untimed.
+// One tick of the menu's slide and its repaint; the 71st also opens the top
+// bar's activity, which is closed again untimed.
 void slideTicks(benchmark::State& state, Screens& s) {
-    s.click("main", "Image3");
+    const Activity& top = activities().front();
+    s.click(main_menu::kWindow, top.bar);
     for (auto _ : state) {
         s.clock.advance(kFastestTickMs);
         s.paintNext();
-        if (s.forms.isLoaded("nummatch")) {
+        if (s.forms.isLoaded(top.window)) {
             state.PauseTiming();
-            s.forms.unload("nummatch");
+            s.forms.unload(top.window);
             s.tidy();
-            s.click("main", "Image3");
+            s.click(main_menu::kWindow, top.bar);
             state.ResumeTiming();
         }
     }
@@ -159,8 +163,6 @@ void DragMoveRepainted(benchmark::State& state, const std::string& window, const
     state.counters["painted_px_per_move"] = static_cast<double>(paintedPixels) / static_cast<double>(moves);
     state.counters["picture_px"] = home.width / 15 * home.height / 15;
 }
-BENCHMARK_CAPTURE(DragMoveRepainted, numeral, std::string("MissingNum"), std::string("oneimg"));
-BENCHMARK_CAPTURE(DragMoveRepainted, apple, std::string("NumberPicking"), std::string("apple1"));
 
 // An activity window from its Show to fully painted, its pictures decoded
 // afresh as on every visit: they are let go when it unloads.
@@ -213,7 +215,7 @@ void SlideEndToPaintedFullScreen(benchmark::State& state) {
                    std::to_string(s.window("main").height()));
     for (auto _ : state) {
         state.PauseTiming();
-        s.click("main", activity.bar);
+        s.click(main_menu::kWindow, activity.bar);
         for (int tick = 1; tick < kSlideTicks; ++tick) {
             s.clock.advance(kFastestTickMs);
             s.paintNext();
@@ -255,27 +257,34 @@ BENCHMARK(SwitchFullScreenRepainted)->Unit(benchmark::kMillisecond)->MeasureProc
 
 // A button that loads its window afresh, from the click to the new window
 // painted all over: Play Again after a check, Start Over.
-void ClickToRepainted(benchmark::State& state, const std::string& window, const std::string& before,
-                      const std::string& button) {
+void ClickToRepainted(benchmark::State& state, const testing::ReloadCase& c) {
     Screens s;
-    s.forms.show(window);
-    s.paintAll(window);
+    s.forms.show(c.window);
+    s.paintAll(c.window);
     for (auto _ : state) {
         state.PauseTiming();
-        if (!before.empty()) s.click(window, before);
-        s.paintAll(window);
+        if (c.before) s.click(c.window, c.before);
+        s.paintAll(c.window);
         s.tidy();
         state.ResumeTiming();
-        s.click(window, button);
-        s.paintAll(window);
+        s.click(c.window, c.button);
+        s.paintAll(c.window);
     }
 }
-BENCHMARK_CAPTURE(ClickToRepainted, play_again, std::string("NumberPicking"), std::string("checkans"),
-                  std::string("Image6"))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ClickToRepainted, start_over, std::string("MissingNum"), std::string(),
-                  std::string("Image13"))
-    ->Unit(benchmark::kMillisecond);
+
+// Every activity's draggable picture, and each activity's reloading buttons
+// from its cases beside its tests.
+void registerPerActivity() {
+    testing::Harness h;
+    for (const Activity& a : activities())
+        if (const std::string picture = testing::draggablePicture(h.app, h.app.form(a.window));
+            !picture.empty())
+            benchmark::RegisterBenchmark(("DragMoveRepainted/" + std::string(a.window)).c_str(),
+                                         DragMoveRepainted, std::string(a.window), picture);
+    for (const testing::ReloadCase& c : testing::reloadCases())
+        benchmark::RegisterBenchmark(("ClickToRepainted/" + std::string(c.name)).c_str(), ClickToRepainted, c)
+            ->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 } // namespace tallowby
@@ -298,6 +307,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    tallowby::registerPerActivity();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

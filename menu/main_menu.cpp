@@ -42,7 +42,6 @@ FormDef table() {
 // Where a bar rests. The table puts the top bar higher and to the right;
 // loading puts it in line with the others.
 constexpr float kBarHome = 1800;
-constexpr const char* kTopBar = "Image3";
 constexpr float kTopBarTop = 2880;
 
 // The slide. The countdown starts at kCountdownIdle; each tick of any

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A child holds the button on Complete The Sequence while the window goes
-// (its close box, or the last banner closing it), and the pointer then
-// travels, button still down, over a numeral of the ordering board or an
-// apple of the tree behind it: nothing that was not pressed may follow.
-// Or the window stays, and never hears its button come up.
+// A child holds the button on one window while it goes (its close box), and
+// the pointer then travels, button still down, over a picture that can be
+// dragged in an activity behind it: nothing that was not pressed may
+// follow. Or the window stays, and never hears its button come up.
+#include "activities/registry.h"
+#include "menu/about.h"
+#include "menu/main_menu.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>
@@ -11,75 +13,66 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 namespace tallowby::testing {
 namespace {
 
-struct Target {
-    const char* name;
-    const char* window;
-    const char* picture;
-    bool clickedBefore;  // an earlier click left a grab point behind
-    float toLeft, toTop; // where a real drag would put its corner: a slot, the box
-};
-
-constexpr Target kTargets[] = {
-    {"a numeral of the ordering board", "MissingNum", "oneimg", false, 400, 4000},
-    {"an apple clicked earlier", "NumberPicking", "apple5", true, 4000, 5700},
-};
-
-struct Corner {
-    float left, top;
-    friend bool operator==(const Corner&, const Corner&) = default;
-};
-std::ostream& operator<<(std::ostream& os, const Corner& c) {
-    return os << c.left << "," << c.top;
-}
-
-Corner cornerOf(Harness& h, const Target& t) {
-    Picture p = h.form(t.window).picture(t.picture);
-    return {p.left(), p.top()};
+// Everything the window shows and holds, to see that nothing changed.
+using Look = std::vector<std::tuple<float, float, bool, std::string>>;
+Look lookOf(const Form& f) {
+    Look look;
+    for (const WidgetState& w : f.widgets())
+        look.emplace_back(w.rect.left, w.rect.top, w.visible, w.text);
+    return look;
 }
 
 TEST(APressOutlivingItsWindow, MovesNothingThatWasNotPressed) {
-    for (const Target& t : kTargets) {
-        SCOPED_TRACE(t.name);
-        Harness h;
-        h.openActivity(t.window);
-        const auto [x, y] = h.reachablePoint(t.window, t.picture);
-        if (t.clickedBefore) {
-            h.press(t.window, x, y);
-            h.release(t.window, x, y);
+    int targets = 0;
+    for (const Activity& a : activities()) {
+        for (const bool clickedBefore : {false, true}) { // an earlier click may leave a grab point behind
+            Harness h;
+            h.openActivity(a.window);
+            const std::string picture = draggablePicture(h.app, h.form(a.window));
+            if (picture.empty()) continue;
+            SCOPED_TRACE(std::string(a.window) + "." + picture + (clickedBefore ? ", clicked before" : ""));
+            targets += !clickedBefore;
+            const auto [x, y] = h.reachablePoint(a.window, picture);
+            if (clickedBefore) {
+                h.press(a.window, x, y);
+                h.release(a.window, x, y);
+            }
+            Picture p = h.form(a.window).picture(picture);
+            const float homeLeft = p.left(), homeTop = p.top();
+            const Look before = lookOf(h.form(a.window));
+
+            h.click(main_menu::kWindow, main_menu::kAbout);
+            const std::size_t cuesBefore = h.cues().size();
+            const auto [sx, sy] = h.reachablePoint(about::kWindow, about::kPanel);
+            h.press(about::kWindow, sx, sy);
+            h.closeBox(about::kWindow);
+            // The button still down, over the picture and across the window to
+            // its middle, then let go there. Small steps, as a hand moves, so
+            // that a picture that wrongly follows stays under the pointer.
+            const Form& f = h.form(a.window);
+            const float dx = static_cast<float>(f.width()) / 2 - x,
+                        dy = static_cast<float>(f.height()) / 2 - y;
+            const int steps = static_cast<int>(std::max(std::abs(dx), std::abs(dy)) / 150) + 1;
+            for (int step = 0; step <= steps; ++step)
+                h.move(a.window, x + dx * step / steps, y + dy * step / steps);
+            h.release(a.window, x + dx, y + dy);
+
+            EXPECT_TRUE(lookOf(h.form(a.window)) == before) << "the window changed";
+            EXPECT_TRUE(p.visible());
+            EXPECT_EQ(h.cues().size(), cuesBefore) << "nothing placed, nothing counted";
+
+            // A press on the picture itself drags it as ever.
+            h.drag(a.window, picture, homeLeft + dx, homeTop + dy);
+            EXPECT_NE(std::make_pair(p.left(), p.top()), std::make_pair(homeLeft, homeTop));
+            EXPECT_TRUE(h.app.faults().empty());
         }
-        const Corner home = cornerOf(h, t);
-
-        h.openActivity("Sequence");
-        const std::size_t cuesBefore = h.cues().size();
-        const auto [sx, sy] = h.reachablePoint("Sequence", "Image1");
-        h.press("Sequence", sx, sy);
-        h.closeBox("Sequence");
-        // The button still down, over the picture and on to where a drag
-        // would have put it, then let go there.
-        // Small steps, as a hand moves, so that a picture that wrongly
-        // follows stays under the pointer all the way.
-        const float dx = t.toLeft - home.left, dy = t.toTop - home.top;
-        const int steps = static_cast<int>(std::max(std::abs(dx), std::abs(dy)) / 150) + 1;
-        for (int step = 0; step <= steps; ++step)
-            h.move(t.window, x + dx * step / steps, y + dy * step / steps);
-        h.release(t.window, x + dx, y + dy);
-
-        EXPECT_EQ(cornerOf(h, t), home);
-        EXPECT_TRUE(h.form(t.window).picture(t.picture).visible());
-        EXPECT_EQ(h.cues().size(), cuesBefore) << "nothing placed, nothing counted";
-        if (std::string(t.window) == "NumberPicking") {
-            EXPECT_EQ(h.form(t.window).textField("applecounttxt").text(), "0");
-        }
-
-        // A press on the picture itself drags it as ever.
-        h.drag(t.window, t.picture, t.toLeft, t.toTop);
-        EXPECT_NE(cornerOf(h, t), home);
-        EXPECT_TRUE(h.app.faults().empty());
     }
+    EXPECT_GE(targets, 2) << "activities with pictures to drag";
 }
 
 // The window stays this time: minimised with the button down, it never
@@ -90,11 +83,11 @@ TEST(AReleaseNoWindowHeard, LeavesNothingHeld) {
     for (const int button : {kLeft, kRight, kMiddle}) {
         SCOPED_TRACE(button);
         Harness h;
-        const auto [x, y] = h.reachablePoint("main", "Image6");
-        h.press("main", x, y, button);
+        const auto [x, y] = h.reachablePoint(main_menu::kWindow, main_menu::kAbout);
+        h.press(main_menu::kWindow, x, y, button);
         h.app.pointerButtonsDown(kLeft);
-        h.openActivity("nummatch");
-        EXPECT_FALSE(h.app.isLoaded("About")) << "the press that was left behind clicked nothing";
+        h.openActivity(activities().front().window);
+        EXPECT_FALSE(h.app.isLoaded(about::kWindow)) << "the press that was left behind clicked nothing";
         EXPECT_TRUE(h.app.faults().empty());
     }
 }

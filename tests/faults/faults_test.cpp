@@ -8,12 +8,17 @@
 //
 // ctest runs this twice: without any sound server, and beside a private one
 // (with_sound_server.sh), where the cue files really are loaded.
+#include "activities/registry.h"
 #include "app/catalogue.h"
 #include "app/qt/form_window.h"
 #include "app/qt/front_end.h"
 #include "app/qt/qt_platform.h"
 #include "app/windows.h"
+#include "menu/about.h"
+#include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
+#include "tests/faults/plays.h"
+#include "tests/harness/harness.h"
 #include "tests/harness/virtual_clock.h"
 #include "tests/qt/caught_output.h"
 
@@ -70,81 +75,65 @@ std::string stateOf(const Forms& app) {
 
 // The game with the program's windows on a virtual clock, and a child's
 // hand that clicks and drags by widget name.
-struct Game {
+struct Game : testing::Hand {
     // With windows, the front end shows every window as the program does.
-    explicit Game(Platform& platform, bool withWindows = false) : app(platform, clock) {
-        clock.attach(app);
-        defineAllWindows(app);
-        if (withWindows) frontEnd = std::make_unique<FrontEnd>(app);
-        app.start("main");
+    explicit Game(Platform& platform, bool withWindows = false) : forms(platform, clock) {
+        clock.attach(forms);
+        defineAllWindows(forms);
+        if (withWindows) frontEnd = std::make_unique<FrontEnd>(forms);
+        forms.start(main_menu::kWindow);
     }
     FormWindow* window(const std::string& form) { return frontEnd->window(form); }
     Point pointOn(const std::string& form, const std::string& widget) {
-        Form& f = app.form(form);
-        std::optional<Point> p = app.reachablePoint(f, f.indexOf(widget));
+        Form& f = forms.form(form);
+        std::optional<Point> p = forms.reachablePoint(f, f.indexOf(widget));
         if (!p) throw std::logic_error(form + "." + widget + " cannot be reached");
         return *p;
     }
-    void click(const std::string& form, const std::string& widget) {
+    void click(const std::string& form, const std::string& widget) override {
         Point p = pointOn(form, widget);
-        app.pointerPress(form, kLeft, false, p.x, p.y);
-        app.pointerRelease(form, kLeft, false, p.x, p.y);
+        forms.pointerPress(form, kLeft, false, p.x, p.y);
+        forms.pointerRelease(form, kLeft, false, p.x, p.y);
     }
-    void dragTo(const std::string& form, const std::string& widget, float left, float top) {
+    void dragTo(const std::string& form, const std::string& widget, float left, float top) override {
         Point p = pointOn(form, widget);
-        const Form& f = app.form(form);
+        const Form& f = forms.form(form);
         const Rect r = f.widgets()[f.indexOf(widget)].rect;
-        app.pointerPress(form, kLeft, false, p.x, p.y);
-        app.pointerMove(form, kLeft, false, left + p.x - r.left, top + p.y - r.top);
-        app.pointerRelease(form, kLeft, false, left + p.x - r.left, top + p.y - r.top);
+        forms.pointerPress(form, kLeft, false, p.x, p.y);
+        forms.pointerMove(form, kLeft, false, left + p.x - r.left, top + p.y - r.top);
+        forms.pointerRelease(form, kLeft, false, left + p.x - r.left, top + p.y - r.top);
     }
-    void openActivity(const char* bar) {
-        click("main", bar);
+    void openActivity(const std::string& window) override {
+        click(main_menu::kWindow, testing::Harness::barOf(window));
         clock.advance(71 * kFastestTickMs);
     }
+    Forms& app() override { return forms; }
+    void advance(long long ms) override { clock.advance(ms); }
+    void step() override { states.push_back(stateOf(forms)); }
+    std::vector<std::string> states;
 
     testing::VirtualClock clock;
-    Forms app;
+    Forms forms;
     std::unique_ptr<FrontEnd> frontEnd;
 };
 
-// A play that sounds every cue and opens every address: a Number Matching
-// round, a whole ordering board with its reveal, About's two links, EXIT.
+// A play that sounds every cue and opens every address: each activity's
+// play (tests/faults/plays.h) in the registry's order, About's two links, EXIT.
 std::vector<std::string> playEverything(Platform& platform) {
     Game g(platform);
-    std::vector<std::string> states;
-    auto step = [&] { states.push_back(stateOf(g.app)); };
-    g.openActivity("Image3");
-    step();
-    for (int answer = 0; answer < 5; ++answer) {
-        const std::string asked = g.app.form("nummatch").textField("picktxt").text();
-        g.click("nummatch", "dot" + asked);
-        step();
-    }
-    g.click("levelup", "Image4");
-    g.openActivity("Image4");
-    step();
-    for (int n = 1; n <= 10; ++n) {
-        static const char* numerals[] = {"oneimg", "twoimg",   "threeimg", "fourimg", "fiveimg",
-                                         "siximg", "sevenimg", "eightimg", "nineimg", "tenimg"};
-        g.dragTo("MissingNum", numerals[n - 1], 400.0f + 840.0f * static_cast<float>(n - 1), 4000);
-        step();
-    }
-    g.click("MissingNum", "Image12");
-    g.clock.advance(3000);
-    step();
-    g.click("MissingNum", "Image14");
-    g.click("main", "Image6");
-    g.click("About", "Label1");
-    g.click("About", "Label2");
-    step();
-    g.click("About", "Image2");
-    g.click("main", "Image2");
-    step();
-    return states;
+    for (const Activity& a : activities())
+        for (const testing::FaultsPlay& p : testing::faultsPlays())
+            if (p.window == std::string(a.window)) p.play(g);
+    g.click(main_menu::kWindow, main_menu::kAbout);
+    g.click(about::kWindow, about::kMakerCredit);
+    g.click(about::kWindow, about::kSoundCredit);
+    g.step();
+    g.click(about::kWindow, about::kClose);
+    g.click(main_menu::kWindow, main_menu::kExit);
+    g.step();
+    return g.states;
 }
 
-// Runs the play on a fresh platform and ends it as the program ends.
 std::vector<std::string> playEverythingFrom(const QString& cueDir) {
     auto platform = std::make_unique<CuesFrom>(cueDir);
     platform->preload(cue::kAll);
@@ -261,7 +250,7 @@ class FaultsTest : public QObject {
         RecordingOpener opener;
         QDesktopServices::setUrlHandler("http", &opener, "open");
         QDesktopServices::setUrlHandler("https", &opener, "open");
-        real.openAddress("main", "https://tallowby.example/");
+        real.openAddress(main_menu::kWindow, "https://tallowby.example/");
         real.openAddress("About", "sounds.tallowby.example");
         QDesktopServices::unsetUrlHandler("http");
         QDesktopServices::unsetUrlHandler("https");
@@ -305,32 +294,43 @@ class FaultsTest : public QObject {
         QCOMPARE(testing::passedOn, QStringList());
     }
 
-    // The window manager's close box while the board's numeral 1 is held
-    // and moving: afterwards the game is as if the board had been closed
+    // The window manager's close box while a picture of an activity is held
+    // and moving: afterwards the game is as if the window had been closed
     // with nothing held. The release comes over the menu, where the pointer
-    // is then, and the child goes on: the board again, a numeral placed,
-    // About from the menu with real clicks.
-    void closingTheBoardDuringADragLeavesNothingHeld() {
-        auto play = [](bool dragging) {
+    // is then, and the child goes on: the activity again, the picture
+    // dragged, About from the menu with real clicks.
+    void closingAWindowDuringADragLeavesNothingHeld_data() {
+        QTest::addColumn<QString>("window");
+        testing::Harness h;
+        for (const Activity& a : activities())
+            if (!testing::draggablePicture(h.app, h.app.form(a.window)).empty())
+                QTest::newRow(a.window) << a.window;
+    }
+    void closingAWindowDuringADragLeavesNothingHeld() {
+        QFETCH(QString, window);
+        const std::string name = window.toStdString();
+        auto play = [&name](bool dragging) {
             testing::RecordingPlatform platform;
             Game g(platform, true);
-            g.openActivity("Image4");
-            FormWindow* board = g.window("MissingNum");
+            g.openActivity(name);
+            const std::string picture = testing::draggablePicture(g.forms, g.forms.form(name));
+            const Rect home = g.forms.form(name).widgets()[g.forms.form(name).indexOf(picture)].rect;
+            FormWindow* board = g.window(name);
             if (dragging) {
-                const QPoint at = pixelsOf(g.pointOn("MissingNum", "oneimg"));
+                const QPoint at = pixelsOf(g.pointOn(name, picture));
                 send(board, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
                 send(board, QEvent::MouseMove, at + QPoint(40, 90), Qt::NoButton, Qt::LeftButton);
             }
             board->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (dragging)
-                send(g.window("main"), QEvent::MouseButtonRelease, QPoint(80, 80), Qt::LeftButton,
+                send(g.window(main_menu::kWindow), QEvent::MouseButtonRelease, QPoint(80, 80), Qt::LeftButton,
                      Qt::NoButton);
-            g.openActivity("Image4");
-            g.dragTo("MissingNum", "oneimg", 400, 4000);
-            g.click("MissingNum", "Image14");
-            realClick(g.window("main"), pixelsOf(g.pointOn("main", "Image6")));
-            return stateOf(g.app);
+            g.openActivity(name);
+            g.dragTo(name, picture, home.left + 600, home.top + 1350);
+            realClick(g.window(main_menu::kWindow),
+                      pixelsOf(g.pointOn(main_menu::kWindow, main_menu::kAbout)));
+            return stateOf(g.forms);
         };
         const std::string closedMidDrag = play(true);
         QCOMPARE(closedMidDrag, play(false));
@@ -341,28 +341,29 @@ class FaultsTest : public QObject {
     // without another window open: the slide is abandoned, its activity
     // never opens, and the state is that of closing the idle menu.
     void closingTheMenuDuringASlideOpensNothing_data() {
-        QTest::addColumn<bool>("matchingOpen");
-        QTest::newRow("with Number Matching open") << true;
+        QTest::addColumn<bool>("activityOpen");
+        QTest::newRow("with an activity open") << true;
         QTest::newRow("the menu alone, so the program ends") << false;
     }
     void closingTheMenuDuringASlideOpensNothing() {
-        QFETCH(bool, matchingOpen);
-        auto play = [matchingOpen](bool sliding) {
+        QFETCH(bool, activityOpen);
+        auto play = [activityOpen](bool sliding) {
             testing::RecordingPlatform platform;
             Game g(platform, true);
-            if (matchingOpen) g.openActivity("Image3");
+            if (activityOpen) g.openActivity(activities().front().window);
             if (sliding) {
-                realClick(g.window("main"), pixelsOf(g.pointOn("main", "Image5")));
+                realClick(g.window(main_menu::kWindow),
+                          pixelsOf(g.pointOn(main_menu::kWindow, main_menu::kThirdBar)));
                 g.clock.advance(20 * kFastestTickMs);
             }
-            g.window("main")->close();
+            g.window(main_menu::kWindow)->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             g.clock.advance(5000);
-            return stateOf(g.app) + "\ntimers running " + std::to_string(g.clock.runningCount());
+            return stateOf(g.forms) + "\ntimers running " + std::to_string(g.clock.runningCount());
         };
         const std::string closedMidSlide = play(true);
         QCOMPARE(closedMidSlide, play(false));
-        QCOMPARE(closedMidSlide.substr(0, 7), std::string(matchingOpen ? "ended 0" : "ended 1"));
+        QCOMPARE(closedMidSlide.substr(0, 7), std::string(activityOpen ? "ended 0" : "ended 1"));
     }
 
   private:

@@ -84,12 +84,16 @@ void Harness::drag(const std::string& formName, const std::string& widget, float
     release(formName, toLeft + grabX, toTop + grabY);
 }
 
-void Harness::openActivity(const std::string& window) {
+const char* Harness::barOf(const std::string& window) {
     const auto list = activities();
     const auto activity =
         std::find_if(list.begin(), list.end(), [&](const Activity& a) { return a.window == window; });
     if (activity == list.end()) throw std::logic_error(window + " is no activity");
-    click("main", activity->bar);
+    return activity->bar;
+}
+
+void Harness::openActivity(const std::string& window) {
+    click("main", barOf(window));
     tickUntilInFront(window);
 }
 
@@ -111,14 +115,14 @@ void Harness::willDraw(std::vector<int> deck, const std::vector<int>& keys) {
         if (at == deck.end()) throw std::logic_error(std::to_string(key) + " is not in the deck");
         const int position = static_cast<int>(at - deck.begin()), size = static_cast<int>(deck.size());
         // The middle of the values that pick this position.
-        std::vector<float> picking;
+        std::vector<float> values;
         for (int step = 0; step < 4096; ++step) {
             const float r = (static_cast<float>(step) + 0.5f) / 4096;
-            if (deckIndex(r, size) == position) picking.push_back(r);
+            if (deckIndex(r, size) == position) values.push_back(r);
         }
-        if (picking.empty())
+        if (values.empty())
             throw std::logic_error("no random value draws position " + std::to_string(position));
-        platform.scripted.push_back(picking[picking.size() / 2]);
+        platform.scripted.push_back(values[values.size() / 2]);
         deck.erase(at);
     }
 }
@@ -146,6 +150,21 @@ std::vector<std::string> Harness::cues() const {
     for (const auto& path : platform.sounds)
         names.push_back(path.substr(path.find_last_of('/') + 1));
     return names;
+}
+
+std::string draggablePicture(const Forms& app, const Form& f) {
+    std::string picture;
+    float left = 0;
+    for (int i = 0; i < static_cast<int>(f.widgets().size()); ++i) {
+        const WidgetState& w = f.widgets()[static_cast<std::size_t>(i)];
+        const float x = w.rect.left + w.rect.width / 2, y = w.rect.top + w.rect.height / 2;
+        if (f.showsWidget(i) && w.def->mouseDown && app.hitTest(f, x, y) == i &&
+            (picture.empty() || w.rect.left < left)) {
+            picture = w.def->name;
+            left = w.rect.left;
+        }
+    }
+    return picture;
 }
 
 } // namespace tallowby::testing

@@ -42,6 +42,9 @@ class Harness {
     // An activity opened as the child opens it: a click on its menu bar, then
     // the bar's slide until its window is in front.
     void openActivity(const std::string& window);
+    // The menu bar that opens the activity with this window; throws when
+    // there is none.
+    static const char* barOf(const std::string& window);
     // Ticks of the clock until the window is in front (after its bar was
     // clicked, or entered by keys); throws when it never comes.
     void tickUntilInFront(const std::string& window);
@@ -64,5 +67,10 @@ class Harness {
     Forms app;
     Keyboard keyboard{app};
 };
+
+// A picture in view that a press at its centre picks up, to drag: the one
+// furthest left, so that a drag of up to 3000 twips to the right stays on
+// the window. Empty when the window has none.
+std::string draggablePicture(const Forms& app, const Form& f);
 
 } // namespace tallowby::testing

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu as the child uses it: bars, their slide, About and EXIT.
+#include "activities/registry.h"
 #include "app/windows.h"
 #include "menu/main_menu.h"
 #include "menu/web_addresses.h"
@@ -26,6 +27,14 @@ struct Menu : ::testing::Test {
     float left(const char* bar) { return menu().picture(bar).left(); }
     std::string countdown() { return menu().label(main_menu::kSlideCountdown).caption(); }
     void tick() { h.advance(kFastestTickMs); }
+    // The window of the activity that the bar opens.
+    static std::string windowOf(const char* bar) {
+        for (const Activity& a : activities())
+            if (std::string(a.bar) == bar) return a.window;
+        return "";
+    }
+    const std::string top = windowOf(main_menu::kTopBar), second = windowOf(main_menu::kSecondBar),
+                      bottom = windowOf(main_menu::kBottomBar);
     void TearDown() override { EXPECT_TRUE(h.app.faults().empty()); }
 };
 
@@ -33,11 +42,14 @@ TEST_F(Menu, OpensIdleWithTheFourBarsInOneColumn) {
     EXPECT_EQ(menu().caption(), "Tallowby - MATH - Numbers 1-10");
     EXPECT_EQ(menu().width(), 8835);
     EXPECT_EQ(menu().height(), 7575);
-    EXPECT_EQ(h.app.visibleFrontToBack(), Names{"main"});
+    EXPECT_EQ(h.app.visibleFrontToBack(), Names{main_menu::kWindow});
     const struct {
         const char* bar;
         float top;
-    } bars[] = {{"Image3", 2880}, {"Image4", 3480}, {"Image5", 4080}, {"Image7", 4680}};
+    } bars[] = {{main_menu::kTopBar, 2880},
+                {main_menu::kSecondBar, 3480},
+                {main_menu::kThirdBar, 4080},
+                {main_menu::kBottomBar, 4680}};
     for (const auto& b : bars) {
         EXPECT_EQ(left(b.bar), 1800) << b.bar;
         EXPECT_EQ(menu().picture(b.bar).top(), b.top) << b.bar;
@@ -47,17 +59,8 @@ TEST_F(Menu, OpensIdleWithTheFourBarsInOneColumn) {
 }
 
 TEST_F(Menu, EachBarChimesAndSlidesSeventyOneTicksIntoItsActivity) {
-    const struct {
-        const char* bar;
-        const char* window;
-        const char* caption;
-    } cases[] = {
-        {"Image3", "nummatch", "Number Matching - Round"},
-        {"Image4", "MissingNum", "Putting Numbers 1-10 In Order"},
-        {"Image5", "Sequence", "Complete The Sequence"},
-        {"Image7", "NumberPicking", "Picking Numbers!"},
-    };
-    for (const auto& c : cases) {
+    EXPECT_EQ(activities().size(), 4u) << "one activity for each bar";
+    for (const Activity& c : activities()) {
         Coming coming; // outlives the harness that tells it
         Harness h;
         h.app.addObserver(&coming);
@@ -77,8 +80,9 @@ TEST_F(Menu, EachBarChimesAndSlidesSeventyOneTicksIntoItsActivity) {
         h.advance(kFastestTickMs);
         EXPECT_EQ(bar.left(), 1800) << c.bar;
         EXPECT_EQ(h.form(main_menu::kWindow).label(main_menu::kSlideCountdown).caption(), "8");
-        EXPECT_EQ(h.app.visibleFrontToBack(), (Names{c.window, "main"})) << c.bar;
-        EXPECT_EQ(h.form(c.window).caption().rfind(c.caption, 0), 0u) << c.bar;
+        EXPECT_EQ(h.app.visibleFrontToBack(), (Names{c.window, main_menu::kWindow})) << c.bar;
+        // Its own window, its caption as its table begins it.
+        EXPECT_EQ(h.form(c.window).caption().rfind(h.app.definition(c.window)->caption, 0), 0u) << c.bar;
         EXPECT_EQ(h.clock.runningCount(), 0) << c.bar << ": the bar's timer is off";
         h.advance(5000);
         EXPECT_EQ(bar.left(), 1800) << "nothing more moves";
@@ -87,67 +91,68 @@ TEST_F(Menu, EachBarChimesAndSlidesSeventyOneTicksIntoItsActivity) {
 }
 
 TEST_F(Menu, ASecondClickDuringTheSlideChimesAgainAndChangesNothingElse) {
-    h.click(main_menu::kWindow, "Image3");
+    h.click(main_menu::kWindow, main_menu::kTopBar);
     for (int k = 0; k < 10; ++k)
         tick();
-    h.click(main_menu::kWindow, "Image3");
+    h.click(main_menu::kWindow, main_menu::kTopBar);
     EXPECT_EQ(h.cues(), (Names{"Chime.wav", "Chime.wav"}));
-    EXPECT_EQ(left("Image3"), 2800);
+    EXPECT_EQ(left(main_menu::kTopBar), 2800);
     EXPECT_EQ(countdown(), "-2");
     for (int k = 11; k <= 70; ++k)
         tick();
-    EXPECT_FALSE(h.loaded("nummatch"));
+    EXPECT_FALSE(h.loaded(top));
     tick();
-    EXPECT_TRUE(h.visible("nummatch"));
+    EXPECT_TRUE(h.visible(top));
     const Names cues = h.cues();
     EXPECT_EQ(std::count(cues.begin(), cues.end(), "Chime.wav"), 2) << "the slide chimes no more";
 }
 
 TEST_F(Menu, TwoBarsAtOnceShareTheCountdown) {
-    h.click(main_menu::kWindow, "Image3"); // movetimer started first, so it ticks first
+    h.click(main_menu::kWindow, main_menu::kTopBar); // its timer started first, so it ticks first
     tick();
-    EXPECT_EQ(left("Image3"), 1900);
-    h.click(main_menu::kWindow, "Image7");
+    EXPECT_EQ(left(main_menu::kTopBar), 1900);
+    h.click(main_menu::kWindow, main_menu::kBottomBar);
     // From here the two timers tick alternately, each lowering the shared countdown.
-    tick(); // Image3 ticks (countdown 6), Image7 started mid-period ticks right after
-    EXPECT_EQ(left("Image3"), 2000);
-    EXPECT_EQ(left("Image7"), 2100) << "Image7's first own tick already sees countdown 5";
+    tick(); // the top bar ticks (countdown 6), the bottom one started mid-period ticks right after
+    EXPECT_EQ(left(main_menu::kTopBar), 2000);
+    EXPECT_EQ(left(main_menu::kBottomBar), 2100)
+        << "the bottom bar's first own tick already sees countdown 5";
     tick();
-    EXPECT_EQ(left("Image3"), 2200) << "200 twips per own tick";
-    EXPECT_EQ(left("Image7"), 2300);
-    // The countdown reaches -63 on an Image7 tick: 71 decrements in all.
+    EXPECT_EQ(left(main_menu::kTopBar), 2200) << "200 twips per own tick";
+    EXPECT_EQ(left(main_menu::kBottomBar), 2300);
+    // The countdown reaches -63 on a bottom bar tick: 71 decrements in all.
     int ticks = 5;
-    while (!h.loaded("NumberPicking") && !h.loaded("nummatch")) {
+    while (!h.loaded(bottom) && !h.loaded(top)) {
         h.advance(1);
         ASSERT_LT(++ticks, 2000);
     }
-    EXPECT_TRUE(h.visible("NumberPicking")) << "the later-started bar got the -63";
-    EXPECT_FALSE(h.loaded("nummatch"));
-    EXPECT_EQ(left("Image7"), 1800);
+    EXPECT_TRUE(h.visible(bottom)) << "the later-started bar got the -63";
+    EXPECT_FALSE(h.loaded(top));
+    EXPECT_EQ(left(main_menu::kBottomBar), 1800);
     EXPECT_EQ(countdown(), "8");
     // The other bar slides anew from 1900 and needs 71 ticks of its own.
     tick();
-    EXPECT_EQ(left("Image3"), 1900);
+    EXPECT_EQ(left(main_menu::kTopBar), 1900);
     for (int k = 2; k <= 70; ++k)
         tick();
-    EXPECT_FALSE(h.loaded("nummatch"));
+    EXPECT_FALSE(h.loaded(top));
     tick();
-    EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"nummatch", "NumberPicking", "main"}));
-    EXPECT_EQ(left("Image3"), 1800);
+    EXPECT_EQ(h.app.visibleFrontToBack(), (Names{top, bottom, main_menu::kWindow}));
+    EXPECT_EQ(left(main_menu::kTopBar), 1800);
     EXPECT_EQ(h.clock.runningCount(), 0);
 }
 
 TEST_F(Menu, ChoosingAnOpenActivityAgainBringsItForwardUnchanged) {
-    h.click(main_menu::kWindow, "Image4");
+    h.click(main_menu::kWindow, main_menu::kSecondBar);
     h.advance(71 * kFastestTickMs);
-    Form* first = &h.form("MissingNum");
-    h.form("MissingNum").setCaption("played a while");
-    h.app.activated("main");
-    h.click(main_menu::kWindow, "Image4");
+    Form* first = &h.form(second);
+    h.form(second).setCaption("played a while");
+    h.app.activated(main_menu::kWindow);
+    h.click(main_menu::kWindow, main_menu::kSecondBar);
     h.advance(71 * kFastestTickMs);
-    EXPECT_EQ(&h.form("MissingNum"), first) << "not reloaded";
-    EXPECT_EQ(h.form("MissingNum").caption(), "played a while");
-    EXPECT_EQ(h.app.visibleFrontToBack().front(), "MissingNum");
+    EXPECT_EQ(&h.form(second), first) << "not reloaded";
+    EXPECT_EQ(h.form(second).caption(), "played a while");
+    EXPECT_EQ(h.app.visibleFrontToBack().front(), second);
 }
 
 TEST_F(Menu, ExitOpensTheHomePageUnloadsEverythingAndEnds) {
@@ -158,12 +163,12 @@ TEST_F(Menu, ExitOpensTheHomePageUnloadsEverythingAndEnds) {
         {"idle", [](Harness&) {}},
         {"during a slide",
          [](Harness& h) {
-             h.click(main_menu::kWindow, "Image3");
+             h.click(main_menu::kWindow, main_menu::kTopBar);
              h.advance(30 * kFastestTickMs);
          }},
         {"with an activity, About and a hidden window",
          [](Harness& h) {
-             h.click(main_menu::kWindow, "Image5");
+             h.click(main_menu::kWindow, main_menu::kThirdBar);
              h.advance(71 * kFastestTickMs);
              h.click(main_menu::kWindow, main_menu::kAbout);
              h.app.form("info3"); // touched, never shown
@@ -176,7 +181,7 @@ TEST_F(Menu, ExitOpensTheHomePageUnloadsEverythingAndEnds) {
         EXPECT_TRUE(h.app.ended()) << c.name;
         EXPECT_TRUE(h.app.loadedNames().empty()) << c.name;
         ASSERT_EQ(h.platform.addresses.size(), 1u) << c.name;
-        EXPECT_EQ(h.platform.addresses[0].first, "main");
+        EXPECT_EQ(h.platform.addresses[0].first, main_menu::kWindow);
         EXPECT_EQ(h.platform.addresses[0].second, web::kMakerHomePage);
         h.advance(5000);
         EXPECT_TRUE(h.app.loadedNames().empty()) << c.name << ": no activity opens afterwards";
@@ -184,32 +189,32 @@ TEST_F(Menu, ExitOpensTheHomePageUnloadsEverythingAndEnds) {
 }
 
 TEST_F(Menu, ClosingTheMenuLeavesAnOpenActivityRunning) {
-    h.click(main_menu::kWindow, "Image3");
+    h.click(main_menu::kWindow, main_menu::kTopBar);
     h.advance(71 * kFastestTickMs);
-    h.closeBox("main");
+    h.closeBox(main_menu::kWindow);
     EXPECT_FALSE(h.app.ended());
-    EXPECT_EQ(h.app.loadedNames(), Names{"nummatch"});
-    h.closeBox("nummatch");
+    EXPECT_EQ(h.app.loadedNames(), Names{top});
+    h.closeBox(top);
     EXPECT_TRUE(h.app.ended());
 }
 
 TEST_F(Menu, ClosingTheMenuMidSlideAbandonsTheSlide) {
     h.click(main_menu::kWindow, main_menu::kAbout); // About keeps the program alive
-    h.click(main_menu::kWindow, "Image3");
+    h.click(main_menu::kWindow, main_menu::kTopBar);
     h.advance(20 * kFastestTickMs);
-    h.closeBox("main");
+    h.closeBox(main_menu::kWindow);
     h.advance(5000);
     EXPECT_EQ(h.app.loadedNames(), Names{"About"});
 }
 
 TEST_F(Menu, ATouchOfAClosedMenuLoadsItAfresh) {
     h.click(main_menu::kWindow, main_menu::kAbout);
-    h.closeBox("main");
-    Form& menu = h.app.form(main_menu::kWindow); // as Number Picking does with savtxt
+    h.closeBox(main_menu::kWindow);
+    Form& menu = h.app.form(main_menu::kWindow); // as an activity does with savtxt
     EXPECT_FALSE(menu.visible());
     EXPECT_EQ(menu.label(main_menu::kSlideCountdown).caption(), "8");
-    EXPECT_EQ(menu.picture("Image3").left(), 1800);
-    EXPECT_EQ(menu.picture("Image3").top(), 2880);
+    EXPECT_EQ(menu.picture(main_menu::kTopBar).left(), 1800);
+    EXPECT_EQ(menu.picture(main_menu::kTopBar).top(), 2880);
 }
 
 // The full-screen button asks for full screen, by mouse or by keys, and
@@ -217,14 +222,14 @@ TEST_F(Menu, ATouchOfAClosedMenuLoadsItAfresh) {
 TEST_F(Menu, TheFullScreenButtonSwitchesFullScreenAndNothingElse) {
     h.click(main_menu::kWindow, main_menu::kFullScreen);
     EXPECT_EQ(h.platform.fullScreenToggles, 1);
-    h.key("main", Key::Tab); // the first key only shows the focus
+    h.key(main_menu::kWindow, Key::Tab); // the first key only shows the focus
     for (int step = 0; step < 16 && h.keyboard.focus(menu()).widget != menu().indexOf(main_menu::kFullScreen);
          ++step)
-        h.key("main", Key::Tab);
-    h.key("main", Key::Enter);
+        h.key(main_menu::kWindow, Key::Tab);
+    h.key(main_menu::kWindow, Key::Enter);
     EXPECT_EQ(h.platform.fullScreenToggles, 2);
     EXPECT_TRUE(h.cues().empty());
-    EXPECT_EQ(h.app.visibleFrontToBack(), Names{"main"});
+    EXPECT_EQ(h.app.visibleFrontToBack(), Names{main_menu::kWindow});
     EXPECT_EQ(countdown(), "8");
     EXPECT_EQ(h.clock.runningCount(), 0);
 }

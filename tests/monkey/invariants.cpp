@@ -4,6 +4,7 @@
 #include "activities/registry.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
+#include "menu/main_menu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,25 +15,6 @@
 namespace tallowby::testing {
 namespace {
 
-// Read-only access to one loaded window's widgets by name.
-class View {
-  public:
-    explicit View(const Form& form) : form_(form) {}
-    const std::string& window() const { return form_.name(); }
-    const WidgetState& widget(const std::string& name) const { return form_.widgets()[form_.indexOf(name)]; }
-    bool visible(const std::string& name) const { return widget(name).visible; }
-    // Drawn on the screen: visible and not parked.
-    bool inView(const std::string& name) const { return form_.showsWidget(form_.indexOf(name)); }
-    const std::string& text(const std::string& name) const { return widget(name).text; }
-
-  private:
-    const Form& form_;
-};
-
-std::string numbered(const char* stem, int n) {
-    return stem + std::to_string(n);
-}
-
 // The whole number a caption reads as strictly, if it is one.
 std::optional<long long> wholeNumber(const std::string& text) {
     std::optional<double> value = readStrict(text);
@@ -40,38 +22,13 @@ std::optional<long long> wholeNumber(const std::string& text) {
     return static_cast<long long>(*value);
 }
 
-class Report {
-  public:
-    void broken(const View& v, const std::string& what) { lines_.push_back(v.window() + ": " + what); }
-    void broken(const std::string& what) { lines_.push_back(what); }
-    std::vector<std::string> take() { return std::move(lines_); }
-
-  private:
-    std::vector<std::string> lines_;
-};
-
-// A countdown caption must read strictly as a whole number from low to high.
-void countdownInRange(Report& r, const View& v, const char* label, long long low, long long high) {
-    const std::string& caption = v.text(label);
-    std::optional<long long> n = wholeNumber(caption);
-    if (!n || *n < low || *n > high)
-        r.broken(v, std::string(label) + " reads \"" + caption + "\", not a number from " +
-                        std::to_string(low) + " to " + std::to_string(high));
-}
-
-// Answer fields hold "" (not yet), "0" or "1", and nothing else.
 constexpr const char* kAnswerFields[] = {"oneanstxt",  "twoanstxt", "threeanstxt", "fouranstxt",
                                          "fiveanstxt", "sixanstxt", "sevenanstxt", "eightanstxt",
                                          "nineanstxt", "tenanstxt"};
 
-int answerFieldsHolding(Report& r, const View& v, const std::string& wanted) {
-    int count = 0;
-    for (const char* field : kAnswerFields) {
-        const std::string& t = v.text(field);
-        if (t != "" && t != "0" && t != "1") r.broken(v, std::string(field) + " holds \"" + t + "\"");
-        count += t == wanted;
-    }
-    return count;
+std::vector<WindowRules>& everyWindowsRules() {
+    static std::vector<WindowRules> rules;
+    return rules;
 }
 
 void engine(Report& r, const Forms& app) {
@@ -95,72 +52,52 @@ void engine(Report& r, const Forms& app) {
 
 void menu(Report& r, const View& v) {
     // 8 at rest; 7 down to -62 while a bar slides (-63 is reset within its tick).
-    countdownInRange(r, v, "timelbl", -62, 8);
-}
-
-void numberMatching(Report& r, const View& v) {
-    for (int n = 1; n <= 5; ++n) {
-        const int lamps = v.visible(numbered("question", n)) + v.visible(numbered("right", n)) +
-                          v.visible(numbered("wrong", n));
-        if (lamps != 1)
-            r.broken(v, "light " + std::to_string(n) + " shows " + std::to_string(lamps) + " lamps");
-    }
-    int numerals = 0;
-    for (int n = 1; n <= 5; ++n)
-        numerals += v.inView(numbered("big", n));
-    if (numerals > 1) r.broken(v, std::to_string(numerals) + " numeral tiles in view");
-    countdownInRange(r, v, "numcountlbl", 0, 4);
-}
-
-void numbersOutOfOrder(Report& r, const View& v) {
-    answerFieldsHolding(r, v, "1");
-    for (int k = 1; k <= 10; ++k)
-        if (v.visible(numbered("order", k)) == v.visible(numbered("answer", k)))
-            r.broken(v, "answer tile " + std::to_string(k) + " shows both faces or none");
-    // 20 at rest, 19 down to 11 while revealing (10 is reset within its tick).
-    countdownInRange(r, v, "lblcount", 11, 20);
-    if (!v.text("endresultlbl").empty()) countdownInRange(r, v, "endresultlbl", 0, 10);
-}
-
-void completeTheSequence(Report& r, const View& v) {
-    // 3 between banners; each tick that reaches 0 puts 3 back at once.
-    countdownInRange(r, v, "timelbl", 1, 3);
-}
-
-void numberPicking(Report& r, const View& v) {
-    int trunk = 0;
-    for (int n = 1; n <= 10; ++n)
-        trunk += v.visible(numbered("small", n));
-    if (trunk > 1) r.broken(v, std::to_string(trunk) + " trunk numerals visible");
-
-    // An apple in the box is hidden, counted by its "1" field and by one
-    // more crate apple, whichever apple it was.
-    const int ones = answerFieldsHolding(r, v, "1");
-    int crate = 0, boxed = 0;
-    for (int n = 1; n <= 10; ++n) {
-        crate += v.visible(numbered("token", n));
-        boxed += !v.visible(numbered("apple", n));
-    }
-    const std::string& count = v.text("applecounttxt");
-    const int counted = count.empty() ? 0 : static_cast<int>(readLenient(count));
-    if (counted != ones || crate != ones || boxed != ones)
-        r.broken(v, "apple count \"" + count + "\", " + std::to_string(ones) + " fields at \"1\", " +
-                        std::to_string(crate) + " crate apples, " + std::to_string(boxed) + " apples boxed");
+    countdownInRange(r, v, main_menu::kSlideCountdown, -62, 8);
 }
 
 } // namespace
 
+void countdownInRange(Report& r, const View& v, const char* label, long long low, long long high) {
+    const std::string& caption = v.text(label);
+    std::optional<long long> n = wholeNumber(caption);
+    if (!n || *n < low || *n > high)
+        r.broken(v, std::string(label) + " reads \"" + caption + "\", not a number from " +
+                        std::to_string(low) + " to " + std::to_string(high));
+}
+
+int answerFieldsHolding(Report& r, const View& v, const std::string& wanted) {
+    int count = 0;
+    for (const char* field : kAnswerFields) {
+        const std::string& t = v.text(field);
+        if (t != "" && t != "0" && t != "1") r.broken(v, std::string(field) + " holds \"" + t + "\"");
+        count += t == wanted;
+    }
+    return count;
+}
+
+AddWindowRules::AddWindowRules(const WindowRules& rules) {
+    everyWindowsRules().push_back(rules);
+}
+
+std::span<const WindowRules> windowRules() {
+    return everyWindowsRules();
+}
+
+const WindowRules* rulesFor(const std::string& window) {
+    for (const WindowRules& rules : everyWindowsRules())
+        if (rules.window == window) return &rules;
+    return nullptr;
+}
+
 std::vector<std::string> brokenInvariants(const Forms& app) {
     Report r;
     engine(r, app);
-    if (const Form* f = app.find("main")) menu(r, View(*f));
-    // Each activity's rules, in the order of the activities' registry.
-    using Rules = void (*)(Report&, const View&);
-    constexpr Rules kActivityRules[] = {numberMatching, numbersOutOfOrder, completeTheSequence,
-                                        numberPicking};
-    if (activities().size() != std::size(kActivityRules)) r.broken("an activity has no rules for the monkey");
-    for (std::size_t i = 0; i < std::size(kActivityRules) && i < activities().size(); ++i)
-        if (const Form* f = app.find(activities()[i].window)) kActivityRules[i](r, View(*f));
+    if (const Form* f = app.find(main_menu::kWindow)) menu(r, View(*f));
+    // Each activity's window by its own rules.
+    for (const Activity& a : activities())
+        if (!rulesFor(a.window)) r.broken(std::string(a.window) + ": no rules for the monkey");
+    for (const WindowRules& rules : windowRules())
+        if (const Form* f = app.find(rules.window)) rules.check(r, View(*f));
     return r.take();
 }
 

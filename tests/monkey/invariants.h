@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/forms/forms.h"
+#include "rules.h"
 #include "tests/fakes/recording_platform.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 #include "monkey.h"
 
 #include "activities/registry.h"
+#include "menu/main_menu.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,8 +12,6 @@
 
 namespace tallowby::testing {
 namespace {
-
-constexpr const char* kMenuExit = "Image2";
 
 std::string at(float x, float y) {
     return " (" + std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y)) + ")";
@@ -53,7 +52,7 @@ void Monkey::newGame() {
     game_ = std::make_unique<Harness>(); // starts the menu at once
     voice_ = VoiceRules{};
     game_->app.addObserver(loads_.get());
-    ++loads_->loads["main"];
+    ++loads_->loads[main_menu::kWindow];
     pointer_ = {};
 }
 
@@ -82,7 +81,7 @@ std::string Monkey::idleEvent() {
     const int roll = dice_.below(1000);
     if (roll < 200) return advanceClock();
     const std::vector<std::string> visible = game_->app.visibleFrontToBack();
-    if (roll < 240 && (visible.empty() || visible.front() == "main" || dice_.chance(0.25)))
+    if (roll < 240 && (visible.empty() || visible.front() == main_menu::kWindow || dice_.chance(0.25)))
         return openAnActivity();
     if (roll < 270) return bringSomeWindowForward();
     if (roll < 276) return closeSomeWindow();
@@ -147,23 +146,22 @@ bool Monkey::aimAtDropTarget() {
     const Form& f = game_->form(pointer_.window);
     const int hit = game_->app.hitTest(f, pointer_.x, pointer_.y);
     if (hit < 0 || !f.widgets()[static_cast<std::size_t>(hit)].def->mouseDown) return false;
-    // Where the children try to put what they drag: the slots of the
-    // ordering board, the apple box.
-    for (const Activity& a : activities()) {
-        if (pointer_.window != a.window || a.dropTargets.empty()) continue;
-        const int target = f.indexOf(
-            a.dropTargets[static_cast<std::size_t>(dice_.below(static_cast<int>(a.dropTargets.size())))]);
-        if (target < 0) return false;
-        const Rect& dragged = f.widgets()[static_cast<std::size_t>(hit)].rect;
-        const Rect& onto = f.widgets()[static_cast<std::size_t>(target)].rect;
-        // The dragged picture's corner a little inside the target's, the
-        // grab point kept under the pointer.
-        pointer_.toX = onto.left + dice_.between(0, onto.width / 2) + (pointer_.x - dragged.left);
-        pointer_.toY = onto.top + dice_.between(0, onto.height / 2) + (pointer_.y - dragged.top);
-        pointer_.movesLeft = 2 + dice_.below(8);
-        return true;
-    }
-    return false;
+    // Where the children try to put what they drag: the window's drop
+    // targets, as its activity's rules for the monkey name them.
+    const WindowRules* rules = rulesFor(pointer_.window);
+    if (!rules || rules->dropTargets.empty()) return false;
+    const auto& targets = rules->dropTargets;
+    const int target =
+        f.indexOf(targets[static_cast<std::size_t>(dice_.below(static_cast<int>(targets.size())))]);
+    if (target < 0) return false;
+    const Rect& dragged = f.widgets()[static_cast<std::size_t>(hit)].rect;
+    const Rect& onto = f.widgets()[static_cast<std::size_t>(target)].rect;
+    // The dragged picture's corner a little inside the target's, the
+    // grab point kept under the pointer.
+    pointer_.toX = onto.left + dice_.between(0, onto.width / 2) + (pointer_.x - dragged.left);
+    pointer_.toY = onto.top + dice_.between(0, onto.height / 2) + (pointer_.y - dragged.top);
+    pointer_.movesLeft = 2 + dice_.below(8);
+    return true;
 }
 
 // Tidying up: every draggable picture in view, one after the other, each
@@ -196,8 +194,8 @@ void Monkey::planTidyUp() {
     for (const std::string& name : draggable)
         tidying_.emplace_back(f.name(), name);
     // What they press once all is in place.
-    for (const Activity& a : activities())
-        if (f.name() == a.window && a.checkButton) tidying_.emplace_back(f.name(), a.checkButton);
+    if (const WindowRules* rules = rulesFor(f.name()); rules && rules->checkButton)
+        tidying_.emplace_back(f.name(), rules->checkButton);
 }
 
 std::optional<Monkey::Point> Monkey::reachable(const Form& f, const std::string& widget) {
@@ -278,9 +276,9 @@ std::string Monkey::closeSomeWindow() {
     if (visible.empty()) return advanceClock();
     std::string window = visible[static_cast<std::size_t>(dice_.below(static_cast<int>(visible.size())))];
     // The menu's close box less often, so that most play goes through the menu.
-    if (window == "main" && dice_.chance(0.8)) {
+    if (window == main_menu::kWindow && dice_.chance(0.8)) {
         if (visible.size() == 1) return advanceClock();
-        window = visible.front() != "main" ? visible.front() : visible[1];
+        window = visible.front() != main_menu::kWindow ? visible.front() : visible[1];
     }
     ++figures_.closeBoxes;
     game_->closeBox(window);
@@ -298,26 +296,26 @@ std::string Monkey::bringSomeWindowForward() {
 
 // Presses an activity bar; the release follows as the next event.
 std::string Monkey::openAnActivity() {
-    if (!game_->visible("main")) return advanceClock();
+    if (!game_->visible(main_menu::kWindow)) return advanceClock();
     const char* bar =
         activities()[static_cast<std::size_t>(dice_.below(static_cast<int>(activities().size())))].bar;
-    Form& menu = game_->form("main");
+    Form& menu = game_->form(main_menu::kWindow);
     const WidgetState& s = menu.widgets()[static_cast<std::size_t>(menu.indexOf(bar))];
     // A sliding bar may stand mostly beyond the right edge.
     const float right = std::min(s.rect.left + s.rect.width, static_cast<float>(menu.width()));
     const float x = dice_.between(s.rect.left, right - 1),
                 y = dice_.between(s.rect.top, s.rect.top + s.rect.height - 1);
-    pointer_ = {"main", kLeft, x, y, x, y, 0};
-    game_->press("main", x, y, kLeft);
+    pointer_ = {main_menu::kWindow, kLeft, x, y, x, y, 0};
+    game_->press(main_menu::kWindow, x, y, kLeft);
     return std::string("press main.") + bar + at(x, y);
 }
 
 std::string Monkey::pressExit() {
-    if (!game_->visible("main")) return advanceClock();
-    auto [x, y] = game_->reachablePoint("main", kMenuExit);
+    if (!game_->visible(main_menu::kWindow)) return advanceClock();
+    auto [x, y] = game_->reachablePoint(main_menu::kWindow, main_menu::kExit);
     ++figures_.exits;
-    pointer_ = {"main", kLeft, x, y, x, y, 0};
-    game_->press("main", x, y, kLeft);
+    pointer_ = {main_menu::kWindow, kLeft, x, y, x, y, 0};
+    game_->press(main_menu::kWindow, x, y, kLeft);
     return "press main.Image2 (EXIT) on purpose";
 }
 
@@ -332,10 +330,10 @@ std::string Monkey::pressAKey() {
     } kKeys[] = {{Key::Tab, "Tab"},     {Key::Enter, "Enter"}, {Key::Space, "Space"}, {Key::Left, "Left"},
                  {Key::Right, "Right"}, {Key::Up, "Up"},       {Key::Down, "Down"}};
     auto k = kKeys[dice_.below(7)];
-    if (*window == "main" && (k.key == Key::Enter || k.key == Key::Space)) {
-        const Form& menu = game_->form("main");
+    if (*window == main_menu::kWindow && (k.key == Key::Enter || k.key == Key::Space)) {
+        const Form& menu = game_->form(main_menu::kWindow);
         const int focused = game_->keyboard.focus(menu).widget;
-        if (focused >= 0 && menu.widgets()[static_cast<std::size_t>(focused)].def->name == kMenuExit)
+        if (focused >= 0 && menu.widgets()[static_cast<std::size_t>(focused)].def->name == main_menu::kExit)
             k = kKeys[0];
     }
     const bool shift = dice_.chance(0.2);
@@ -377,10 +375,10 @@ std::pair<float, float> Monkey::somePoint(const std::string& window, bool aimAtH
 }
 
 bool Monkey::onExit(const std::string& window, float x, float y) {
-    if (window != "main") return false;
+    if (window != main_menu::kWindow) return false;
     const Form& f = game_->form(window);
     const int hit = game_->app.hitTest(f, x, y);
-    return hit >= 0 && f.widgets()[static_cast<std::size_t>(hit)].def->name == kMenuExit;
+    return hit >= 0 && f.widgets()[static_cast<std::size_t>(hit)].def->name == main_menu::kExit;
 }
 
 int Monkey::someButton() {

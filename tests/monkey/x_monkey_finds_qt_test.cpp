@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the outside player found in the front end, on a real X screen
 // (Xvfb): Qt's own record of the buttons is what goes wrong there.
+#include "activities/registry.h"
 #include "app/qt/form_window.h"
 #include "app/qt/front_end.h"
 #include "app/qt/qt_platform.h"
 #include "app/qt/qt_timer_clock.h"
 #include "app/windows.h"
+#include "menu/about.h"
+#include "menu/main_menu.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,10 +34,12 @@ class XMonkeyFindsTest : public QObject {
             clock.attach(game);
             defineAllWindows(game);
             FrontEnd screens(game);
-            game.start("main");
-            FormWindow* menu = screens.window("main");
+            game.start(main_menu::kWindow);
+            FormWindow* menu = screens.window(main_menu::kWindow);
             QVERIFY(QTest::qWaitForWindowExposed(menu));
-            const Rect about = game.form("main").widgets()[game.form("main").indexOf("Image6")].rect;
+            const Rect about = game.form(main_menu::kWindow)
+                                   .widgets()[game.form(main_menu::kWindow).indexOf(main_menu::kAbout)]
+                                   .rect;
             // Through the window system's path, so that Qt records the button down.
             QTest::mousePress(menu->windowHandle(), held, {}, FormWindow::pixels(about).center());
             QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(held));
@@ -42,8 +47,9 @@ class XMonkeyFindsTest : public QObject {
                 QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
                 QApplication::sendEvent(menu, &press);
             }
-            QTRY_VERIFY2_WITH_TIMEOUT(game.isLoaded("nummatch"), qPrintable(QString::number(held)), 5000);
-            QVERIFY(!game.isLoaded("About"));
+            QTRY_VERIFY2_WITH_TIMEOUT(game.isLoaded(activities().front().window),
+                                      qPrintable(QString::number(held)), 5000);
+            QVERIFY(!game.isLoaded(about::kWindow));
             // Let Qt's record go, for the next round.
             QTest::mouseRelease(menu->windowHandle(), held, {}, FormWindow::pixels(about).center());
         }

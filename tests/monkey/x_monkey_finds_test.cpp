@@ -2,6 +2,8 @@
 // What the outside player (x_monkey) found in the real program, kept here
 // through the harness so that it stays found. Built with AddressSanitizer
 // (the sanitize preset), a use of freed memory fails these at once.
+#include "menu/about.h"
+#include "menu/main_menu.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>
@@ -33,26 +35,26 @@ TEST(AKeyThatClosesItsOwnWindow, LeavesTheRestPlayable) {
         Key key;
     };
     const Case cases[] = {
-        {"EXIT by Enter", "main", "Image2", Key::Enter},
-        {"EXIT by Space", "main", "Image2", Key::Space},
-        {"About's OK by Enter", "About", "Image2", Key::Enter},
-        {"About's OK by Space", "About", "Image2", Key::Space},
+        {"EXIT by Enter", main_menu::kWindow, main_menu::kExit, Key::Enter},
+        {"EXIT by Space", main_menu::kWindow, main_menu::kExit, Key::Space},
+        {"About's OK by Enter", about::kWindow, about::kClose, Key::Enter},
+        {"About's OK by Space", about::kWindow, about::kClose, Key::Space},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Harness h;
-        if (std::string(c.window) != "main") h.click("main", "Image6");
+        if (std::string(c.window) != main_menu::kWindow) h.click(main_menu::kWindow, main_menu::kAbout);
         ASSERT_TRUE(h.loaded(c.window));
         focusOn(h, c.window, c.button);
         h.key(c.window, c.key);
         EXPECT_FALSE(h.loaded(c.window));
-        if (std::string(c.window) == "main") {
+        if (std::string(c.window) == main_menu::kWindow) {
             EXPECT_TRUE(h.app.ended());
             continue;
         }
         // The menu goes on answering the keys.
-        focusOn(h, "main", "Image6");
-        h.key("main", Key::Enter);
+        focusOn(h, main_menu::kWindow, main_menu::kAbout);
+        h.key(main_menu::kWindow, Key::Enter);
         EXPECT_TRUE(h.loaded("About"));
         EXPECT_TRUE(h.app.faults().empty());
     }

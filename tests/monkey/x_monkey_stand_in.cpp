@@ -11,6 +11,10 @@
 //   stuck      stops answering at the fifth press
 //   status     ends with status 3
 //   resized    grows the menu at the third key
+#include "activities/registry.h"
+#include "menu/main_menu.h"
+#include "tests/harness/harness.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -28,6 +32,42 @@ namespace {
 
 std::string fault;
 int presses = 0, keys = 0;
+
+QRect pixels(const tallowby::Rect& twips) {
+    return QRect(static_cast<int>(twips.left) / 15, static_cast<int>(twips.top) / 15,
+                 static_cast<int>(twips.width) / 15, static_cast<int>(twips.height) / 15);
+}
+
+// The menu as the game's table gives it: title, size, the bars with the
+// captions of the windows they open, EXIT.
+struct MenuTable {
+    MenuTable() {
+        tallowby::testing::Harness game;
+        const tallowby::Form& menu = game.form(tallowby::main_menu::kWindow);
+        title = QString::fromStdString(menu.caption());
+        size = QSize(menu.width() / 15, menu.height() / 15);
+        const auto rectOf = [&menu](const char* widget) {
+            return pixels(menu.widgets()[static_cast<std::size_t>(menu.indexOf(widget))].rect);
+        };
+        for (const tallowby::Activity& a : tallowby::activities()) {
+            bars.push_back(rectOf(a.bar));
+            // As the window shows it once loaded (a round counted in it, say).
+            tallowby::testing::Harness fresh;
+            opens.push_back(QString::fromStdString(fresh.app.form(a.window).caption()));
+        }
+        exit = rectOf(tallowby::main_menu::kExit);
+    }
+    QString title;
+    QSize size;
+    std::vector<QRect> bars;
+    std::vector<QString> opens;
+    QRect exit;
+};
+
+const MenuTable& table() {
+    static const MenuTable t;
+    return t;
+}
 
 int endStatus() {
     return fault == "status" ? 3 : 0;
@@ -56,8 +96,8 @@ class Activity : public QWidget {
 class Menu : public QWidget {
   public:
     Menu() {
-        setWindowTitle(QStringLiteral("Tallowby - MATH - Numbers 1-10"));
-        setFixedSize(589, 505);
+        setWindowTitle(table().title);
+        setFixedSize(table().size);
     }
 
   protected:
@@ -65,11 +105,9 @@ class Menu : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) return;
         const QPoint at = event->position().toPoint();
-        static const char* const opens[] = {"Number Matching - Round 1", "Putting Numbers 1-10 In Order",
-                                            "Complete The Sequence", "Picking Numbers!"};
-        for (int i = 0; i < 4; ++i)
-            if (QRect(120, 192 + 40 * i, 320, 32).contains(at)) open(QString::fromUtf8(opens[i]));
-        if (QRect(424, 464, 154, 31).contains(at)) QApplication::exit(endStatus());
+        for (std::size_t i = 0; i < table().bars.size(); ++i)
+            if (table().bars[i].contains(at)) open(table().opens[i]);
+        if (table().exit.contains(at)) QApplication::exit(endStatus());
     }
     void keyPressEvent(QKeyEvent*) override {
         if (fault == "resized" && ++keys == 3) setFixedSize(width() + 10, height());
@@ -77,9 +115,9 @@ class Menu : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::darkBlue);
-        for (int i = 0; i < 4; ++i)
-            p.fillRect(QRect(120, 192 + 40 * i, 320, 32), Qt::yellow);
-        p.fillRect(QRect(424, 464, 154, 31), Qt::red);
+        for (const QRect& bar : table().bars)
+            p.fillRect(bar, Qt::yellow);
+        p.fillRect(table().exit, Qt::red);
     }
 
   private:

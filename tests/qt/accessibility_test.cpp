@@ -2,6 +2,7 @@
 // The keyboard and the screen reader on the offscreen platform: keys reach
 // the game, the focus ring is painted only after a key and outside the
 // widget, and the accessible tree names what a child can act on.
+#include "activities/registry.h"
 #include "app/forms/keyboard.h"
 #include "app/qt/accessibility.h"
 #include "app/qt/form_window.h"
@@ -23,15 +24,15 @@ namespace tallowby {
 class AccessibilityTest : public QObject, testing::QtGame {
     Q_OBJECT
 
-    FormWindow* menu() { return frontEnd->window("main"); }
+    FormWindow* menu() { return frontEnd->window(main_menu::kWindow); }
     QImage grab(FormWindow* w) { return w->grab().toImage(); }
-    // The menu's "Number Matching" bar in pixels (Left 1800, Top 2880, 320 x 32).
+    // The menu's top bar in pixels (Left 1800, Top 2880, 320 x 32).
     static QRect firstBar() { return QRect(120, 192, 320, 32); }
 
   private slots:
     void init() {
         setUpGame(defineAllWindows);
-        forms->start("main");
+        forms->start(main_menu::kWindow);
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
     void cleanup() { tearDownGame(); }
@@ -57,11 +58,11 @@ class AccessibilityTest : public QObject, testing::QtGame {
         QTest::keyClick(menu(), Qt::Key_Tab);
         QTest::keyClick(menu(), Qt::Key_Down);
         QTest::keyClick(menu(), Qt::Key_Backtab);
-        const Form& main = *forms->find("main");
-        QCOMPARE(frontEnd->keyboard().focus(main).widget, main.indexOf("Image3"));
+        const Form& main = *forms->find(main_menu::kWindow);
+        QCOMPARE(frontEnd->keyboard().focus(main).widget, main.indexOf(main_menu::kTopBar));
         QTest::keyClick(menu(), Qt::Key_Return);
         QCOMPARE(platform->sounds.size(), std::size_t{1}); // the chime: the slide has begun
-        QTRY_VERIFY_WITH_TIMEOUT(forms->isLoaded("nummatch"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(forms->isLoaded(activities().front().window), 5000);
     }
 
     void theTreeNamesTheBarsAndButtonsAsButtonsInFocusOrder() {
@@ -77,8 +78,15 @@ class AccessibilityTest : public QObject, testing::QtGame {
             QCOMPARE(c->parent(), window);
             names << c->text(QAccessible::Name);
         }
-        QCOMPARE(names, (QStringList{"Number Matching", "Numbers Out Of Order", "Complete The Sequence",
-                                     "Number Picking", "About", "Full screen", "Voice on", "EXIT"}));
+        // The activities' bars by their titles, in the registry's order.
+        QStringList expected;
+        for (const Activity& a : activities())
+            expected << a.title;
+        expected << "About"
+                 << "Full screen"
+                 << "Voice on"
+                 << "EXIT";
+        QCOMPARE(names, expected);
         QAccessibleInterface* bar = window->child(0);
         QCOMPARE(bar->rect(), QRect(menu()->mapToGlobal(firstBar().topLeft()), firstBar().size()));
         QCOMPARE(window->childAt(bar->rect().center().x(), bar->rect().center().y()), bar);
@@ -90,7 +98,7 @@ class AccessibilityTest : public QObject, testing::QtGame {
 
     void thePressActionClicksAndAboutsCreditsAreButtons() {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(menu());
-        QAccessibleInterface* about = window->child(4);
+        QAccessibleInterface* about = window->child(int(activities().size()));
         QCOMPARE(about->text(QAccessible::Name), QString("About"));
         QAccessibleActionInterface* action = about->actionInterface();
         QVERIFY(action);
@@ -127,9 +135,9 @@ class AccessibilityTest : public QObject, testing::QtGame {
         QVERIFY(forms->voice().on());
         QAccessible::setActive(true);
         QVERIFY(!forms->voice().on());
-        const Form& main = *forms->find("main");
-        QVERIFY(!main.widgets()[main.indexOf("VoiceOn")].visible);
-        QVERIFY(main.widgets()[main.indexOf("VoiceOff")].visible);
+        const Form& main = *forms->find(main_menu::kWindow);
+        QVERIFY(!main.widgets()[main.indexOf(main_menu::kVoiceOn)].visible);
+        QVERIFY(main.widgets()[main.indexOf(main_menu::kVoiceOff)].visible);
         QAccessible::setActive(false);
         QVERIFY(!forms->voice().on()); // the adult turns it on again, not the reader's leaving
     }

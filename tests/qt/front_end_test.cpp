@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The front end on the offscreen platform: what is painted where, input in
 // twips with capture, and repainting only what changed.
+#include "activities/registry.h"
 #include "app/qt/form_window.h"
 #include "app/qt/front_end.h"
 #include "app/qt/qt_platform.h"
 #include "app/qt/qt_timer_clock.h"
 #include "app/windows.h"
+#include "menu/about.h"
+#include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/qt/qt_game.h"
 
@@ -251,18 +254,19 @@ class FrontEndTest : public QObject, testing::QtGame {
         realClock.attach(game);
         defineAllWindows(game);
         FrontEnd screens(game);
-        game.start("main");
-        const WidgetState& bar = game.form("main").widgets()[game.form("main").indexOf("Image3")];
+        game.start(main_menu::kWindow);
+        const WidgetState& bar = game.form(main_menu::kWindow)
+                                     .widgets()[game.form(main_menu::kWindow).indexOf(main_menu::kTopBar)];
         const QPoint at = FormWindow::pixels(bar.rect).center();
-        FormWindow* menu = screens.window("main");
+        FormWindow* menu = screens.window(main_menu::kWindow);
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), menu->mapToGlobal(QPointF(at)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), menu->mapToGlobal(QPointF(at)),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(menu, &press);
         QApplication::sendEvent(menu, &release);
-        QTRY_VERIFY_WITH_TIMEOUT(game.isLoaded("nummatch"), 5000);
-        QVERIFY(screens.window("nummatch")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(game.isLoaded(activities().front().window), 5000);
+        QVERIFY(screens.window(activities().front().window)->isVisible());
     }
 
     // The menu minimised with a button down: the window system gives the
@@ -276,22 +280,27 @@ class FrontEndTest : public QObject, testing::QtGame {
             realClock.attach(game);
             defineAllWindows(game);
             FrontEnd screens(game);
-            game.start("main");
-            FormWindow* menu = screens.window("main");
+            game.start(main_menu::kWindow);
+            FormWindow* menu = screens.window(main_menu::kWindow);
             auto send = [menu](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons down) {
                 QMouseEvent e(type, QPointF(at), menu->mapToGlobal(QPointF(at)), button, down,
                               Qt::NoModifier);
                 QApplication::sendEvent(menu, &e);
             };
-            const Rect about = game.form("main").widgets()[game.form("main").indexOf("Image6")].rect;
+            const Rect about = game.form(main_menu::kWindow)
+                                   .widgets()[game.form(main_menu::kWindow).indexOf(main_menu::kAbout)]
+                                   .rect;
             send(QEvent::MouseButtonPress, FormWindow::pixels(about).center(), held, held);
-            const Rect bar = game.form("main").widgets()[game.form("main").indexOf("Image3")].rect;
+            const Rect bar = game.form(main_menu::kWindow)
+                                 .widgets()[game.form(main_menu::kWindow).indexOf(main_menu::kTopBar)]
+                                 .rect;
             const QPoint at = FormWindow::pixels(bar).center();
             send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
             send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
             send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-            QTRY_VERIFY2_WITH_TIMEOUT(game.isLoaded("nummatch"), qPrintable(QString::number(held)), 5000);
-            QVERIFY(!game.isLoaded("About"));
+            QTRY_VERIFY2_WITH_TIMEOUT(game.isLoaded(activities().front().window),
+                                      qPrintable(QString::number(held)), 5000);
+            QVERIFY(!game.isLoaded(about::kWindow));
         }
     }
 

@@ -9,8 +9,10 @@
 #include "app/qt/front_end.h"
 #include "app/qt/qt_timer_clock.h"
 #include "app/windows.h"
+#include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/qt/qt_game.h"
+#include "tests/qt/touch_cases.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -407,32 +409,36 @@ class FullScreenTest : public QObject, testing::QtGame {
         QCOMPARE(log, expected);
     }
 
-    // The real board: numeral 1 carried by a finger from its place into the
-    // first slot, where it snaps in and counts.
-    void aFingerCarriesANumeralIntoItsSlot_data() {
+    // A picture carried by a finger from its place to where it counts, on
+    // each activity's real window (tests/qt/touch_cases.h), windowed and full
+    // screen.
+    void aFingerCarriesAPictureWhereItCounts_data() {
         QTest::addColumn<QSize>("screen");
-        QTest::newRow("windowed") << QSize();
-        QTest::newRow("full screen 1920 x 1080") << QSize(1920, 1080);
-        QTest::newRow("full screen 1024 x 768") << QSize(1024, 768);
+        QTest::addColumn<int>("row");
+        QVERIFY(!testing::touchCases().empty());
+        for (int i = 0; i < int(testing::touchCases().size()); ++i) {
+            const QByteArray name = testing::touchCases()[static_cast<std::size_t>(i)].window;
+            QTest::newRow(name + " windowed") << QSize() << i;
+            QTest::newRow(name + " full screen 1920 x 1080") << QSize(1920, 1080) << i;
+            QTest::newRow(name + " full screen 1024 x 768") << QSize(1024, 768) << i;
+        }
     }
-    void aFingerCarriesANumeralIntoItsSlot() {
+    void aFingerCarriesAPictureWhereItCounts() {
         QFETCH(QSize, screen);
+        QFETCH(int, row);
+        const testing::TouchCase& c = testing::touchCases()[static_cast<std::size_t>(row)];
         testing::RecordingPlatform realPlatform;
         QtTimerClock realClock;
         Forms game(realPlatform, realClock);
         realClock.attach(game);
         defineAllWindows(game);
         FrontEnd screens(game);
-        game.start("main");
-        game.show("MissingNum");
-        FormWindow* w =
-            screen.isEmpty() ? screens.window("MissingNum") : fullScreen(screens, "MissingNum", screen);
+        game.start(main_menu::kWindow);
+        game.show(c.window);
+        FormWindow* w = screen.isEmpty() ? screens.window(c.window) : fullScreen(screens, c.window, screen);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        const Form& board = *game.find("MissingNum");
-        const int one = board.indexOf("oneimg");
-        // Grabbed at its middle (it starts at 5760, 720, 300 x 585), let go
-        // with its top-left corner at (500, 4000), well inside slot 1.
-        const QPointF from(5910, 1012), to(650, 4292);
+        const Form& f = *game.find(c.window);
+        const QPointF from(c.fromX, c.fromY), to(c.toX, c.toY);
         auto pixel = [&](QPointF twips) {
             return (QPointF(w->contentRect().topLeft()) + twips / 15 * w->scale()).toPoint();
         };
@@ -440,8 +446,8 @@ class FullScreenTest : public QObject, testing::QtGame {
         for (int i = 1; i <= 8; ++i)
             QTest::touchEvent(w, finger).move(0, pixel(from + (to - from) * i / 8));
         QTest::touchEvent(w, finger).release(0, pixel(to));
-        QCOMPARE(board.widgets()[one].rect.left, 360.0f);
-        QCOMPARE(board.widgets()[board.indexOf("oneanstxt")].text, std::string("1"));
+        QCOMPARE(f.widgets()[f.indexOf(c.picture)].rect.left, c.leftAfter);
+        QCOMPARE(f.widgets()[f.indexOf(c.field)].text, std::string(c.text));
         QVERIFY(game.faults().empty());
     }
 };

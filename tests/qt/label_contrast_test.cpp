@@ -6,7 +6,10 @@
 #include "app/qt/front_end.h"
 #include "app/qt/qt_timer_clock.h"
 #include "app/windows.h"
+#include "menu/about.h"
+#include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
+#include "tests/qt/label_cases.h"
 #include "tests/qt/qt_game.h"
 
 #include <QApplication>
@@ -21,46 +24,15 @@ namespace tallowby {
 
 namespace {
 
-// Text of 14 pt bold or 18 pt and more counts as large and needs less.
-enum class Size { Normal, Large };
+using testing::LabelCase;
+using testing::TextSize;
 
-struct Case {
-    const char* window;
-    const char* label;
-    Size size;
-    const char* caption; // shown for the measure; nullptr keeps the table's own
+// The menu's own labels; each activity's are listed beside its tests.
+constexpr LabelCase kMenuCases[] = {
+    {about::kWindow, about::kMakerCredit, TextSize::Normal, nullptr},
+    {about::kWindow, about::kSoundCredit, TextSize::Normal, nullptr},
 };
-
-// The labels without a background of their own that a child gets to see,
-// with a typical caption for those the game fills in later. The "N1" to "N3"
-// labels are left out: every window hides them as it loads and nothing shows
-// them again.
-constexpr Case kCases[] = {
-    {"About", "Label1", Size::Normal, nullptr},
-    {"About", "Label2", Size::Normal, nullptr},
-    {"nummatch", "Label3", Size::Normal, nullptr},
-    {"nummatch", "Label5", Size::Normal, nullptr},
-    {"nummatch", "Label6", Size::Normal, nullptr},
-    {"nummatch", "Label7", Size::Normal, nullptr},
-    {"nummatch", "Label8", Size::Normal, nullptr},
-    {"nummatch", "Label1", Size::Large, nullptr},
-    {"nummatch", "Label2", Size::Large, nullptr},
-    {"nummatch", "numcountlbl", Size::Large, "10"},
-    {"MissingNum", "Label1", Size::Normal, nullptr},
-    {"MissingNum", "Label2", Size::Normal, nullptr},
-    {"MissingNum", "endresultlbl", Size::Normal, "10"},
-    {"MissingNum", "Label4", Size::Normal, nullptr},
-    {"message", "Label1", Size::Large, nullptr},
-    {"Sequence", "lblquestion", Size::Large, "What number comes BEFORE this?"},
-    {"NumberPicking", "Label1", Size::Normal, nullptr},
-    {"NumberPicking", "Label7", Size::Large, nullptr},
-    {"NumberPicking", "Label5", Size::Normal, nullptr},
-    {"NumberPicking", "endresultlbl", Size::Normal, "10"},
-    {"NumberPicking", "Label4", Size::Normal, nullptr},
-    {"NumberPicking", "picktxtlbl", Size::Normal, "10"},
-    {"NumberPicking", "Label6", Size::Normal, nullptr},
-    {"numpickresult", "Label1", Size::Large, nullptr},
-};
+const testing::AddLabelCases kAdded(kMenuCases);
 
 // WCAG relative luminance of an sRGB colour.
 double luminance(QColor c) {
@@ -86,7 +58,7 @@ class LabelContrastTest : public QObject, testing::QtGame {
   private slots:
     void init() {
         setUpGame(defineAllWindows);
-        forms->start("main");
+        forms->start(main_menu::kWindow);
     }
     void cleanup() { tearDownGame(); }
 
@@ -98,12 +70,14 @@ class LabelContrastTest : public QObject, testing::QtGame {
     // must reach 4.5 : 1 against the text colour, or 3 : 1 for large text.
     void everyLabelReadsOnItsBackground_data() {
         QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(kCases)); ++i)
-            QTest::newRow(QByteArray(kCases[i].window) + "." + kCases[i].label) << i;
+        const auto& cases = testing::labelCases();
+        QVERIFY(cases.size() > std::size(kMenuCases));
+        for (int i = 0; i < int(cases.size()); ++i)
+            QTest::newRow(QByteArray(cases[i].window) + "." + cases[i].label) << i;
     }
     void everyLabelReadsOnItsBackground() {
         QFETCH(int, row);
-        const Case& c = kCases[row];
+        const LabelCase& c = testing::labelCases()[static_cast<std::size_t>(row)];
         forms->show(c.window);
         Form& f = forms->form(c.window);
         // The thin white frames round the results pass along the labels'
@@ -112,7 +86,7 @@ class LabelContrastTest : public QObject, testing::QtGame {
             if (w.def->kind == WidgetKind::Shape) f.shape(w.def->name).setVisible(false);
 
         std::string caption;
-        for (const Case& other : kCases) {
+        for (const LabelCase& other : testing::labelCases()) {
             if (std::string(other.window) != c.window) continue;
             Label l = f.label(other.label);
             if (&other == &c) caption = other.caption ? other.caption : l.caption();
@@ -143,7 +117,7 @@ class LabelContrastTest : public QObject, testing::QtGame {
                 ratios.push_back(contrast(textColour, background.pixelColor(x, y)));
         std::sort(ratios.begin(), ratios.end());
         const double reachedBy95 = ratios[ratios.size() / 20];
-        const double needed = c.size == Size::Large ? 3.0 : 4.5;
+        const double needed = c.size == TextSize::Large ? 3.0 : 4.5;
         const QString what = QString("%1.%2: 95 % of the pixels reach %3 : 1 (worst %4), %5 needed")
                                  .arg(c.window, c.label)
                                  .arg(reachedBy95, 0, 'f', 2)
