@@ -46,14 +46,16 @@ define=define$(awk -F_ '{for (i = 1; i <= NF; i++) printf "%s", toupper(substr($
     exit 2
 }
 
-# A bar and a slide timer of the menu that no activity has yet.
-registry=$top/activities/registry.cpp menu=$top/menu/main_menu.cpp
-# The bar and timer of each line: its third and fourth strings.
+# A bar and a slide timer of the menu that no activity has yet: the menu's
+# role constants for its bars (kTopBar ...) and their slides (kTopBarSlide ...),
+# less those the registry's lines name as their third and fourth fields.
+registry=$top/activities/registry.cpp roles=$top/menu/main_menu.h
 used=$(sed -n '/kActivities\[\] = {/,/^};/p' "$registry" | grep -v '^ *//' | tr -s ' \n' ' ' |
-    grep -o '{"[^"]*", *"[^"]*", *"[^"]*", *"[^"]*"' | awk -F'"' '{print $6; print $8}')
-free_bar=$(sed -n 's/.*picture("\([A-Za-z0-9]*\)", [0-9]*, [0-9]*, 4800, 480, "main\..*/\1/p' "$menu" |
+    grep -o '{"[^"]*", *"[^"]*", *k[A-Za-z]*, *k[A-Za-z]*' | awk -F', *' '{print $3; print $4}')
+free_bar=$(sed -n 's/^inline constexpr const char\* \(k[A-Za-z]*Bar\) = .*/\1/p' "$roles" |
     grep -vxF "$used" | head -n 1 || true)
-free_timer=$(sed -n 's/.*timer("\(movetimer[0-9]*\)", 1).*/\1/p' "$menu" | grep -vxF "$used" | head -n 1 || true)
+free_timer=$(sed -n 's/^inline constexpr const char\* \(k[A-Za-z]*BarSlide\) = .*/\1/p' "$roles" |
+    grep -vxF "$used" | head -n 1 || true)
 
 mkdir -p "$activity" "$tests"
 cat >"$activity/CMakeLists.txt" <<EOF
@@ -196,14 +198,12 @@ last_include=$(grep -n '^#include "[a-z0-9_]*/[a-z0-9_]*_windows.h"' "$registry"
 sed -i "${last_include}a #include \"${folder}/${folder}_windows.h\"" "$registry"
 end=$(grep -n '^};' "$registry" | head -n 1 | cut -d: -f1)
 if [ -n "$free_bar" ] && [ -n "$free_timer" ]; then
-    line="    {\"${title}\", \"${window}\", \"${free_bar}\", \"${free_timer}\", ${define}, {}, nullptr,
-     \"menu-${folder//_/-}.wav\"},"
+    line="    {\"${title}\", \"${window}\", ${free_bar}, ${free_timer}, ${define}, \"menu-${folder//_/-}.wav\"},"
     said="its line in activities/registry.cpp (bar ${free_bar}, timer ${free_timer})"
 else
     line="    // ${title}: no bar on the menu for it yet (docs/architecture.md,
     // \"Adding an activity\"). With a bar and its slide timer:
-    // {\"${title}\", \"${window}\", BAR, SLIDE_TIMER, ${define}, {}, nullptr,
-    //  \"menu-${folder//_/-}.wav\"},"
+    // {\"${title}\", \"${window}\", kBar, kBarSlide, ${define}, \"menu-${folder//_/-}.wav\"},"
     said="its line in activities/registry.cpp as a comment: the menu has no free bar"
 fi
 printf '%s\n' "$line" >"$activity/.registry-line"

@@ -104,7 +104,7 @@ awk '/^    \{"/ { start = NR } { line[NR] = $0 }
          for (end = start; line[end] !~ /},$/; end++) {}
          for (i = 1; i <= NR; i++) if (i < start || i > end) print line[i]
      }' "$registry" >"$work/registry.cpp"
-freed=$({ diff "$registry" "$work/registry.cpp" || true; } | grep -o '"Image[0-9]*", "movetimer[0-9]*"') ||
+freed=$({ diff "$registry" "$work/registry.cpp" || true; } | grep -o 'k[A-Za-z]*Bar, k[A-Za-z]*BarSlide') ||
     fail "no bar freed in the registry"
 cp "$work/registry.cpp" "$registry"
 bash "$new" tally_marks "Tally Marks" || fail "new_activity.sh did not make the activity with a bar free"
