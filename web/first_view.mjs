@@ -2,7 +2,8 @@
 // The core's first view, as the page would read it once the module has
 // started: run here at build time, under node, from the same module, and
 // written into the page, which draws it before the module has compiled and
-// hands it over to the core when it has. Prints the page's data element.
+// hands it over to the core when it has. Prints the page's data element,
+// then the names of the pictures it shows.
 //
 //   node web/first_view.mjs build-wasm/web
 import { readFileSync } from "node:fs";
@@ -27,3 +28,9 @@ if (!view.windows.length) throw new Error("first_view.mjs: the core shows no win
 // A data element, not a script: nothing runs, so the page's policy is untouched.
 const json = JSON.stringify(view).replace(/</g, "\\u003c");
 process.stdout.write(`<script type="application/json" id="first-view">${json}</script>\n`);
+// Then the pictures it shows, the backmost (the background) first, for the
+// page's head to preload.
+const shown = [];
+for (const win of view.windows)
+    win.table.forEach((def, i) => def.kind === "picture" && win.widgets[i][0] && shown.unshift(def.picture));
+process.stdout.write(`${shown.join(" ")}\n`);
