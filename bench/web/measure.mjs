@@ -34,11 +34,13 @@ function listenToSound() {
     addEventListener("pointerdown", (e) => window.__presses.push(e.timeStamp), true);
 }
 
-// Ready, every shown picture decoded, fonts loaded, then one frame painted.
-const painted = () =>
+// Drawn (the first view, which the page draws before the module has started)
+// or ready (the core has taken over), every shown picture decoded, fonts
+// loaded, then one frame painted.
+const painted = (mark = "ready") =>
     new Promise((resolve) => {
         const check = async () => {
-            if (!document.documentElement.dataset.ready) return setTimeout(check, 5);
+            if (!document.documentElement.dataset[mark]) return setTimeout(check, 5);
             const imgs = [...document.querySelectorAll(".widget:not(.hidden) img")];
             await Promise.all(imgs.map((i) => i.decode().catch(() => {})));
             await document.fonts.ready;
@@ -58,10 +60,11 @@ async function coldLoad(browser, url, throttle) {
     let bytes = 0;
     cdp.on("Network.loadingFinished", (e) => (bytes += e.encodedDataLength));
     await page.goto(url);
-    const ms = await page.evaluate(painted);
+    const ms = await page.evaluate(painted, "drawn");
     const before = bytes;
+    const readyMs = await page.evaluate(painted, "ready");
     await context.close();
-    return { ms, bytes: before };
+    return { ms, readyMs, bytes: before };
 }
 
 async function centre(page, win, name) {
@@ -91,16 +94,24 @@ try {
     // Navigation, cold: a fresh profile each time, nothing cached.
     for (const throttle of [0, 4]) {
         const times = [];
+        const readyTimes = [];
         let bytes = 0;
         for (let i = 0; i < runs; ++i) {
             const r = await coldLoad(chromium.browser, server.url, throttle);
             times.push(r.ms);
+            readyTimes.push(r.readyMs);
             bytes = r.bytes;
         }
+        const how = throttle ? ", 4x CPU throttle" : "";
         report(
-            throttle ? "navigation to the menu fully painted, 4x CPU throttle" : "navigation to the menu fully painted",
+            `navigation to the menu fully painted${how}`,
             throttle ? "<= 800 ms" : "<= 400 ms",
             `median ${fmt(median(times))}, worst ${fmt(Math.max(...times))} of ${runs}`,
+        );
+        report(
+            `navigation to the core's menu (the module started and drawn)${how}`,
+            "none (the time a tap waits to be played, at most)",
+            `median ${fmt(median(readyTimes))}, worst ${fmt(Math.max(...readyTimes))} of ${runs}`,
         );
         if (!throttle) report("bytes transferred before the menu is painted", "<= 800 kB", `${(bytes / 1000).toFixed(0)} kB`);
     }

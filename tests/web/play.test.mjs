@@ -129,6 +129,86 @@ describe("the menu", () => {
     });
 });
 
+describe("before the module has started", () => {
+    /** A fresh page on the first view the build wrote in, its module held back until let go. */
+    async function openHeld({ touch = false } = {}) {
+        const context = await chromium.browser.createBrowserContext();
+        const page = await context.newPage();
+        const errors = [];
+        page.on("pageerror", (e) => errors.push(e.message));
+        await page.evaluateOnNewDocument(listenToSound);
+        await page.setViewport({ width: 1280, height: 800, hasTouch: touch });
+        const held = [];
+        let letGo = false;
+        await page.setRequestInterception(true);
+        page.on("request", (r) => (r.url().endsWith(".wasm") && !letGo ? held.push(r) : r.continue()));
+        await page.goto(server.url);
+        await page.waitForSelector("html[data-drawn]");
+        const release = () => {
+            letGo = true;
+            for (const r of held.splice(0)) r.continue();
+        };
+        return { page, errors, release, close: () => context.close() };
+    }
+
+    // What a child and a screen reader find of each widget of the menu.
+    const menuState = (page) =>
+        page.$eval('section[data-window="main"]', (section) => ({
+            same: section.dataset.seen === "yes",
+            transform: section.style.transform,
+            caption: section.getAttribute("aria-label"),
+            widgets: [...section.querySelectorAll(".widget")].map((el) => ({
+                name: el.dataset.name,
+                shown: !el.classList.contains("hidden"),
+                box: [el.style.left, el.style.top, el.style.width, el.style.height],
+                src: el.querySelector("img")?.getAttribute("src") ?? null,
+                text: el.textContent,
+                role: el.getAttribute("role"),
+                label: el.getAttribute("aria-label"),
+            })),
+        }));
+
+    test("the menu is drawn from the page before the module, and the core takes it over unchanged", async () => {
+        const game = await openHeld();
+        const { page } = game;
+        try {
+            assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), undefined);
+            await page.$eval('section[data-window="main"]', (s) => (s.dataset.seen = "yes"));
+            const early = await menuState(page);
+            assert.ok(early.widgets.filter((w) => w.shown && w.src).length >= 7, JSON.stringify(early));
+            game.release();
+            await page.waitForSelector("html[data-ready]");
+            // The same element, every widget where and what it was: no flash, no shift.
+            assert.deepEqual(await menuState(page), early);
+            assert.deepEqual(game.errors, []);
+        } finally {
+            await game.close();
+        }
+    });
+
+    test("a first tap on the menu is kept and played once the module has started, with its sound", async () => {
+        for (const touch of [false, true]) {
+            const game = await openHeld({ touch });
+            const { page } = game;
+            try {
+                await (touch ? tap : click)(page, "main", "Image3");
+                await sleep(200);
+                assert.equal(await front(page), "main", "nothing happens before the core has started");
+                game.release();
+                await waitFront(page, "nummatch");
+                const sounds = await waitFor("a cue", async () => {
+                    const s = await page.evaluate(() => window.__sounds);
+                    return s.length ? s : null;
+                });
+                assert.equal(sounds[0].state, "running", touch ? "tap" : "click");
+                assert.deepEqual(game.errors, []);
+            } finally {
+                await game.close();
+            }
+        }
+    });
+});
+
 test("the full-screen button is there only where the browser has a full screen", async () => {
     for (const fullScreen of [true, false]) {
         const game = await openGame({ fullScreen });

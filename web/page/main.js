@@ -35,8 +35,14 @@ let renderQueued = false;
 // its coordinates, wherever the pointer goes (the core decides the rest).
 let held = null; // { pointerId, name, rect, x, y, button }
 
+// Input that comes while the page shows the first view and the module is
+// still starting: kept, and given to the core in order once it has started,
+// so a child's first tap does what it would have done a moment later.
+let waiting = [];
+
 function call(name, types, args) {
-    core.ccall(name, null, types, args);
+    if (core) core.ccall(name, null, types, args);
+    else waiting.push([name, types, args]);
 }
 
 function pointer(name, kind, button, buttons, shift, x, y) {
@@ -275,8 +281,10 @@ function layOut() {
 let lastView = null;
 
 function render() {
-    if (!core) return;
-    const view = JSON.parse(core.UTF8ToString(core._tb_view()));
+    if (core) draw(JSON.parse(core.UTF8ToString(core._tb_view())));
+}
+
+function draw(view) {
     lastView = view;
     const seen = new Set();
     const count = view.windows.length;
@@ -390,7 +398,7 @@ document.addEventListener("selectstart", (e) => e.preventDefault());
 
 window.addEventListener("keydown", (e) => {
     if (e.key === "Enter" || e.key === " ") sound.unlock();
-    if (goodbye || !core || !lastView || !lastView.windows.length) return;
+    if (goodbye || !lastView || !lastView.windows.length) return;
     const code = KEYS[e.key];
     if (code === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
     e.preventDefault();
@@ -462,33 +470,35 @@ const web = {
     programEnded: () => queueMicrotask(showGoodbye),
 };
 
-// The first window's pictures, fetched and decoded while the module
-// compiles: the page names them and the window's size (twips), so the
-// variant is the one layOut will choose. Held until they are drawn.
-function fetchFirstPictures() {
-    const meta = document.querySelector('meta[name="first-window"]');
-    if (!meta) return [];
-    const [width, height, ...names] = meta.content.split(" ");
-    const fits = Math.min(
-        window.innerWidth / (width / TWIPS + 2),
-        window.innerHeight / (height / TWIPS + TITLE + 2),
+// The core's view at start, written into the page by the build (the same
+// module run once), drawn at once: the menu is up while the module compiles,
+// and the core's first render then takes the same panels over. The pictures'
+// variant is chosen first, as layOut will, so none is fetched twice.
+function drawFirstView() {
+    const data = document.getElementById("first-view");
+    if (!data) return;
+    const view = JSON.parse(data.textContent);
+    const widest = view.windows.reduce((w, win) => Math.max(w, win.width), 0);
+    const tallest = view.windows.reduce((h, win) => Math.max(h, win.height), 0);
+    sharp = wantsSharp(
+        Math.min(window.innerWidth / (widest / TWIPS + 2), window.innerHeight / (tallest / TWIPS + TITLE + 2)),
     );
-    sharp = wantsSharp(fits);
-    return names.map((name) => {
-        const img = new Image();
-        img.src = pictureUrl(name);
-        img.decode().catch(() => {});
-        return img;
-    });
+    draw(view);
+    document.documentElement.dataset.drawn = "true";
 }
 
 async function main() {
-    let early = fetchFirstPictures();
+    drawFirstView();
     core = await window.createTallowby({ web });
     core._tb_start();
     render();
+    for (const [name, types, args] of waiting) {
+        core.ccall(name, null, types, args);
+        render();
+    }
+    waiting = null;
+    document.documentElement.dataset.drawn = "true";
     document.documentElement.dataset.ready = "true";
-    early = null;
     // The cues once the menu is drawn: decoded long before a child's first
     // click, and never in the way of the menu's pictures.
     const shown = [...stage.querySelectorAll(".widget:not(.hidden) img")];
