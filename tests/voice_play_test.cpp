@@ -89,6 +89,48 @@ TEST(TheVoice, APointerRestingOnAMenuBarSaysItsNameOnce) {
     EXPECT_EQ(ear.next(), (Lines{"cue Chime.wav"})) << "a click is no rest, and menu-exit was heard out";
 }
 
+// The bar's name belongs to the moment the pointer rested on it or the
+// focus reached it: the click that follows cuts it with the chime, and it is
+// not said again after the chime or after the window's startup cue; what is
+// heard next is the activity's own.
+TEST(TheVoice, ClickingABarDropsItsNameAndTheActivitysPhrasesFollow) {
+    for (const bool byKeyboard : {false, true})
+        for (const Activity& a : activities()) {
+            Harness h;
+            Ear ear{h};
+            const std::string name = std::string("say ") + a.namePhrase;
+            const std::string how =
+                std::string(a.window) + (byKeyboard ? " by the keyboard" : " by the mouse");
+            if (byKeyboard) {
+                Form& menu = h.form(main_menu::kWindow);
+                for (int k = 0; k < 16 && h.keyboard.focus(menu).widget != menu.indexOf(a.bar); ++k)
+                    h.key(main_menu::kWindow, Key::Tab);
+                ASSERT_EQ(h.keyboard.focus(menu).widget, menu.indexOf(a.bar)) << how;
+            } else {
+                const auto [x, y] = h.reachablePoint(main_menu::kWindow, a.bar);
+                h.move(main_menu::kWindow, x, y, kNoButton);
+                h.advance(kRestMs);
+            }
+            ASSERT_EQ(ear.next().back(), name) << how;
+            h.advance(100); // the name is still being said
+            if (byKeyboard)
+                h.key(main_menu::kWindow, Key::Enter);
+            else
+                h.click(main_menu::kWindow, a.bar);
+            h.advance(8000);
+            const Lines heard = ear.next();
+            ASSERT_GE(heard.size(), 2u) << how;
+            EXPECT_EQ(heard[0], "stop") << how;
+            EXPECT_EQ(heard[1], "cue Chime.wav") << how;
+            EXPECT_EQ(std::count(heard.begin(), heard.end(), name), 0) << how;
+            EXPECT_NE(std::find_if(heard.begin(), heard.end(),
+                                   [](const std::string& l) { return l.starts_with("say "); }),
+                      heard.end())
+                << how << ": the activity says something of its own";
+            EXPECT_TRUE(h.app.faults().empty()) << how;
+        }
+}
+
 TEST(TheVoice, TheKeyboardsFocusSaysTheMenusBarsAndButtons) {
     Harness h;
     Ear ear{h};

@@ -248,6 +248,10 @@ void Forms::pointerPress(const std::string& name, int button, bool shift, float 
         if (!f) return;
         int hit = hitTest(*f, x, y);
         if (hit < 0) return;
+        // A press on something that answers it is the child acting anew; a
+        // press on a window's background leaves the voice's moment alone.
+        const WidgetDef& pressed = *f->widgets_[hit].def;
+        if (pressed.click || pressed.mouseDown || pressed.mouseUp) voice_.newMoment();
         capture_ = Capture{f->id(), hit, button};
         if (button == kLeft) clickTarget_ = Capture{f->id(), hit, button};
         deliverMouse(*f, hit, &WidgetDef::mouseDown, button, shift, x, y);

@@ -2,6 +2,7 @@
 #include "voice.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tallowby {
 
@@ -12,7 +13,7 @@ void Voice::say(const std::string& window, const std::vector<std::string>& files
     std::string folder = platform_.programDirectory();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     folder += "voice/";
-    Phrase phrase{window, {}};
+    Phrase phrase{window, {}, moment_};
     for (const std::string& file : files)
         phrase.paths.push_back(folder + file);
     std::erase_if(offScreen_, [&](const Phrase& p) { return p.window == window; });
@@ -26,20 +27,19 @@ void Voice::say(const std::string& window, const std::vector<std::string>& files
 }
 
 void Voice::speak(Phrase phrase) {
-    window_ = std::move(phrase.window);
     if (cueSounding_) {
-        waiting_ = std::move(phrase.paths);
+        waiting_ = std::move(phrase);
         return;
     }
-    waiting_.clear();
-    speaking_ = std::move(phrase.paths);
-    platform_.speak(speaking_);
+    waiting_ = {};
+    speaking_ = std::move(phrase);
+    platform_.speak(speaking_.paths);
 }
 
 void Voice::silence() {
-    waiting_.clear();
-    if (!speaking_.empty()) platform_.stopSpeaking();
-    speaking_.clear();
+    waiting_ = {};
+    if (!speaking_.paths.empty()) platform_.stopSpeaking();
+    speaking_ = {};
 }
 
 void Voice::windowShown(const std::string& window) {
@@ -51,29 +51,35 @@ void Voice::windowShown(const std::string& window) {
     speak(std::move(phrase));
 }
 
+void Voice::newMoment() {
+    ++moment_;
+    waiting_ = {};
+}
+
 void Voice::cueStarted() {
     // What waits goes on waiting, now for this cue; what was cut off waits
-    // with it, so that a number word picked up is heard whole after the drop.
-    if (!speaking_.empty()) {
+    // with it, so that a number word picked up is heard whole after the drop,
+    // unless the child has moved on since it was said.
+    if (!speaking_.paths.empty()) {
         platform_.stopSpeaking();
-        waiting_ = std::move(speaking_);
-        speaking_.clear();
+        if (speaking_.moment == moment_) waiting_ = std::move(speaking_);
+        speaking_ = {};
     }
     cueSounding_ = true;
 }
 
 void Voice::cueEnded() {
     cueSounding_ = false;
-    if (!waiting_.empty()) speak({window_, std::move(waiting_)});
+    if (!waiting_.paths.empty()) speak(std::exchange(waiting_, {}));
 }
 
 void Voice::phraseEnded() {
-    speaking_.clear();
+    speaking_ = {};
 }
 
 void Voice::windowGone(const std::string& window) {
     std::erase_if(offScreen_, [&](const Phrase& p) { return p.window == window; });
-    if (window == window_) silence();
+    if (window == speaking_.window || window == waiting_.window) silence();
 }
 
 void Voice::setOn(bool on) {

@@ -6,7 +6,13 @@
 // cue starts falls silent and is said again, whole, once the cue is over. A
 // new phrase takes the place of the one speaking or waiting. Each phrase belongs to a window and
 // ends with it; one said for a window that is not on screen waits until the
-// window is shown. Off, the voice says nothing and the cues play on.
+// window is shown. Each phrase also belongs to a moment of play, begun by the
+// child's latest press: once the child acts again, a phrase of an older
+// moment is neither said again after a cue that cut it nor said late after
+// one it waited for, since what it spoke of has passed (a bar's name once the
+// bar is clicked, a number word once the next numeral is picked up); what the
+// new press says takes its place. Off, the voice says nothing and the cues
+// play on.
 #pragma once
 
 #include "platform.h"
@@ -24,6 +30,10 @@ class Voice {
     // this window, which is on screen or not.
     void say(const std::string& window, const std::vector<std::string>& files, bool onScreen);
     void windowShown(const std::string& window);
+    // The child acts anew (a press of the pointer, a finger or a key on
+    // something that answers it): what the voice still owes for older
+    // moments is dropped, and what speaks now is not said again once cut.
+    void newMoment();
     void windowGone(const std::string& window);
     void cueStarted();
     // The cue it waited for is no longer heard.
@@ -38,6 +48,7 @@ class Voice {
     struct Phrase {
         std::string window;
         std::vector<std::string> paths;
+        unsigned moment = 0;
     };
     void speak(Phrase phrase);
     void silence();
@@ -45,10 +56,10 @@ class Voice {
     Platform& platform_;
     bool on_ = true;
     bool cueSounding_ = false;
-    std::string window_;                // whose phrase speaks or waits for the cue
-    std::vector<std::string> speaking_; // paths of the phrase being heard, if any
-    std::vector<std::string> waiting_;  // paths of the phrase that waits for the cue
-    std::vector<Phrase> offScreen_;     // the latest phrase of each window not on screen
+    unsigned moment_ = 0;           // counts the child's presses
+    Phrase speaking_;               // the phrase being heard: no paths when none
+    Phrase waiting_;                // the phrase that waits for the cue: no paths when none
+    std::vector<Phrase> offScreen_; // the latest phrase of each window not on screen
 };
 
 } // namespace tallowby

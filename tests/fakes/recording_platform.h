@@ -88,7 +88,8 @@ class RecordingPlatform : public Platform {
     bool fullScreenExists = true;
     RandomSource generator;
 
-  private:
+    // How long a phrase file speaks: its length, which ends where its speech
+    // dies away (the files keep no silence after it).
     static long long phraseLengthMs(const std::string& file) {
         static constexpr std::pair<std::string_view, int> kLengths[] = {
 #include "catalogue_phrase_lengths.inc"
@@ -98,6 +99,7 @@ class RecordingPlatform : public Platform {
         return 0;
     }
 
+  private:
     std::size_t phrasesStarted_ = 0;
 
     void hear(std::string line) {

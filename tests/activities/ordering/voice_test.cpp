@@ -51,6 +51,35 @@ const Moment kMoments[] = {
      },
      496,
      {"say number-7.wav", "cue dong.wav"}},
+    {"... carried just as long as its word is heard, the dong does not say it again",
+     [](Harness& h) {
+         h.openActivity(kWindow);
+         h.advance(5000);
+     },
+     [](Harness& h) {
+         const auto [x, y] = h.reachablePoint(kWindow, "sevenimg");
+         const Picture seven = h.form(kWindow).picture("sevenimg");
+         const float toX = x - seven.left() + insideSlot(7), toY = y - seven.top() + kInBand;
+         h.press(kWindow, x, y);
+         h.advance(RecordingPlatform::phraseLengthMs("number-7.wav"));
+         h.move(kWindow, toX, toY);
+         h.release(kWindow, toX, toY);
+     },
+     496,
+     {"say number-7.wav", "cue dong.wav"}},
+    {"a numeral dropped at once, then the next picked up during the dong: only the newer word, after it",
+     [](Harness& h) {
+         h.openActivity(kWindow);
+         h.advance(5000);
+     },
+     [](Harness& h) {
+         h.drag(kWindow, "sevenimg", insideSlot(7), kInBand);
+         h.advance(100);
+         const auto [x, y] = h.reachablePoint(kWindow, "threeimg");
+         h.press(kWindow, x, y);
+     },
+     496,
+     {"say number-7.wav", "stop", "cue dong.wav", "say number-3.wav"}},
     {"Check My Answer with numerals left out: the message's words",
      [](Harness& h) {
          h.openActivity(kWindow);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Number Picking says at each moment of play, beside its cues.
 #include "activities/picking/number_picking.h"
+#include "activities/picking/numpickresult.h"
 #include "tests/activities/picking/tree.h"
 #include "tests/harness/ear.h"
 
@@ -46,7 +47,36 @@ const Moment kMoments[] = {
      [](Harness& h) { h.click(kWindow, number_picking::kCheckMyAnswer); },
      0,
      {"say picked-3.wav answer-was-8.wav"}},
+    {"Play Again while the result is said: the new question takes its place, and the result is not said "
+     "again",
+     [](Harness& h) {
+         h.willDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {8});
+         h.willDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {3});
+         h.openActivity(kWindow);
+         for (const char* apple : {"apple1", "apple2", "apple4"})
+             h.drag(kWindow, apple, kInBox.left, kInBox.top);
+         h.advance(1000);
+         h.click(kWindow, number_picking::kCheckMyAnswer);
+         h.advance(300);
+     },
+     [](Harness& h) { h.click(kWindow, number_picking::kPlayAgain); },
+     5000,
+     {"stop", "say put-apples-3.wav"}},
 };
+
+// Nothing in play opens the results window; shown, it says its message, and
+// only once it is on screen.
+TEST(TheVoice, TheResultsWindowSaysItsMessageWhenShown) {
+    Harness h;
+    Ear ear{h};
+    h.openActivity(kWindow);
+    h.advance(3000);
+    ear.next();
+    h.app.form(picking_results::kWindow);
+    EXPECT_TRUE(ear.next().empty()) << "loaded hidden, it waits";
+    h.app.show(picking_results::kWindow);
+    EXPECT_EQ(ear.next(), Lines{"say picking-all-done.wav"});
+}
 
 TEST(TheVoice, SaysEachMomentOfTheTree) {
     expectHeard(kMoments);
