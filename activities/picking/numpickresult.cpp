@@ -23,6 +23,11 @@ FormDef table() {
     return f;
 }
 
+// Its message in words a child who cannot read yet hears, once it is on screen.
+void sayAllDone(Forms& app) {
+    app.say(kWindow, {"picking-all-done.wav"});
+}
+
 // A new question in the activity window, as its own Play Again gives.
 void playAgain(Forms& app) {
     number_picking::playAgain(app);
@@ -37,6 +42,7 @@ void backToMenu(Forms& app) {
 
 FormDef definition() {
     FormDef f = table();
+    f.onLoad(sayAllDone);
     f.onClick(kPlayAgain, playAgain);
     f.onClick(kBackToMenu, backToMenu);
     return f;
