@@ -35,13 +35,14 @@ cue_click() { # cue window x y (twips)
     sleep 0.05
     stamped "$1" xdotool mouseup 1
 }
-cue_drag() { # cue window, from x y, to x y (twips): the cue plays on release
+cue_drag() { # cue window, from x y, to x y (twips), [seconds held there]: the cue plays on release
     local w=$2 x1=$(px "$3") y1=$(px "$4") x2=$(px "$5") y2=$(px "$6") i
     xdotool mousemove --window "$w" "$x1" "$y1" mousedown 1
     for i in 1 2 3 4 5 6 7 8; do
         xdotool mousemove --window "$w" $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8))
         sleep 0.02
     done
+    [ -z "${7:-}" ] || sleep "$7"
     stamped "$1" xdotool mouseup 1
 }
 # Off every bar and button, where resting says nothing.
@@ -76,9 +77,15 @@ menu=$(e2e_window '^Tallowby - MATH - Numbers 1-10$')
 rest_aside "$menu"
 sleep 0.5
 # Twenty bar clicks, the activities with a startup cue in turn, each closed
-# once its startup cue is over and its first phrase has begun.
+# once its startup cue is over and its first phrase has begun. Before every
+# fourth the pointer rests on the bar until its name is being said: the
+# click's chime cuts the name, which must not be said again.
 for click in $(seq 1 20); do
     e2e_activity "${startups[$(((click - 1) % ${#startups[@]}))]}"
+    if ((click % 4 == 0)); then
+        xdotool mousemove --window "$menu" "$(px "$A_BAR_X")" "$(px "$A_BAR_Y")"
+        sleep 0.7
+    fi
     open_from_menu
     sleep 1.6
     back_to_menu
@@ -111,8 +118,13 @@ phrases=$(e2e_listen find --rate=22050 --head=300 "$recording" "$program_dir"/vo
     "${cue_phrases[@]/#/$program_dir/voice/}")
 echo "cues heard (name start_ms end_ms score hole_ms lead_ms clock_ms):"
 echo "$cues"
+# The same phrases heard whole: a beginning with no whole phrase there was cut.
+whole=$(e2e_listen find --rate=22050 --gaps "$recording" "$program_dir"/voice/{menu-*,number-*}.wav \
+    "${cue_phrases[@]/#/$program_dir/voice/}")
 echo "phrases heard (name start_ms end_ms score):"
 echo "$phrases"
+echo "phrases heard whole (name start_ms end_ms score hole_ms lead_ms):"
+echo "$whole"
 
 # Each cue played, matched in order with the next one heard of its name: a
 # stamped cue no earlier than its click, a timed one after the cue before
@@ -171,3 +183,27 @@ over=$(awk '
     ' <(echo "$cues") - <<<"$phrases")
 [ -z "$over" ] || e2e_fail "phrases over cues:"$'\n'"$over"
 echo "phrases begun: $(wc -l <<<"$phrases") heard, none over a cue"
+
+# Nothing said twice: a phrase heard out is not begun again at once (a cue in
+# the silence after its words does not count as cutting it), and a phrase
+# cut once and said again after the cue is not cut again. The same phrase
+# begun anew seconds later is a new saying (the next opening of a window).
+twice=$(awk '
+    FNR == 1 { file++ }
+    file == 1 { if ($4 >= 0.9 && $5 == 0) { wn[++w] = $1; ws[w] = $2; we[w] = $3 }; next }
+    {
+        name[++n] = $1; start[n] = $2; whole[n] = 0
+        for (i = 1; i <= w; i++)
+            if (wn[i] == $1 && ws[i] - $2 < 40 && $2 - ws[i] < 40) { whole[n] = 1; end[n] = we[i] }
+    }
+    END {
+        for (i = 2; i <= n; i++) {
+            if (name[i] != name[i - 1]) continue
+            if (whole[i - 1] && start[i] - end[i - 1] < 1500)
+                printf "%s said twice in a row: heard out at %.1f ms, begun again at %.1f ms\n", name[i], end[i - 1], start[i]
+            if (!whole[i - 1] && !whole[i] && start[i] - start[i - 1] < 2000)
+                printf "%s cut twice in a row: begun at %.1f and at %.1f ms\n", name[i], start[i - 1], start[i]
+        }
+    }' <(echo "$whole") - <<<"$phrases")
+[ -z "$twice" ] || e2e_fail "phrases said twice:"$'\n'"$twice"
+echo "no phrase said twice in a row or cut twice"
