@@ -20,7 +20,7 @@ e2e_start_listening "$E2E_SHOTS/voice.raw"
 e2e_start
 menu=$(e2e_window '^Tallowby - MATH - Numbers 1-10$')
 for line in "${voiced[@]}"; do
-    if [ -n "${game:-}" ]; then # the one before, left by its Back To Menu
+    if [ -n "${game:-}" ]; then # the one before, left by its Back To Menu unless its part closed it
         e2e_click "$game" "$A_BACK_X" "$A_BACK_Y"
         e2e_wait_gone "$A_CAPTION_RE"
         e2e_raise "$menu"
@@ -34,7 +34,8 @@ e2e_stop_listening
 
 # Everything heard that sounds like one of our files, in order:
 # "name start_ms end_ms score", times of the sounding part of each file.
-heard=$(e2e_listen find "$E2E_SHOTS/voice.raw" "$program_dir"/{Chime,startup}.wav "$program_dir"/voice/*.wav)
+# With --gaps: then the longest hole heard inside it and what of its start is missing.
+heard=$(e2e_listen find --gaps "$E2E_SHOTS/voice.raw" "$program_dir"/{Chime,startup}.wav "$program_dir"/voice/*.wav)
 echo "heard:"
 echo "$heard"
 # The first time NAME (an extended regular expression) is heard at or after
@@ -43,6 +44,10 @@ first() { # name from
     awk -v n="^($1)\$" -v f="$2" '$1 ~ n && $2 >= f {print $1, $2, $3; exit}' <<<"$heard"
 }
 heard_as() { [ -n "$2" ] || e2e_fail "not heard: $1"; }
+# The same, heard whole: nearly all of it, with no hole.
+first_whole() { # name from
+    awk -v n="^($1)\$" -v f="$2" '$1 ~ n && $2 >= f && $4 >= 0.9 && $5 == 0 {print $1, $2, $3; exit}' <<<"$heard"
+}
 
 # Each activity after the one before: its chime, its startup cue, then its part.
 voice_heard_until=-1
@@ -58,8 +63,10 @@ for line in "${voiced[@]}"; do
     "voice_$A_WINDOW" check
 done
 
-e2e_click "$game" "$A_BACK_X" "$A_BACK_Y" # Back To Menu
-e2e_wait_gone "$A_CAPTION_RE"
+if [ -n "${game:-}" ]; then
+    e2e_click "$game" "$A_BACK_X" "$A_BACK_Y" # Back To Menu
+    e2e_wait_gone "$A_CAPTION_RE"
+fi
 e2e_raise "$menu"
 # The pointer rests on a bar, whose name is said; EXIT while it is said ends
 # the program in the middle of a phrase, cleanly.
