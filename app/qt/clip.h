@@ -35,9 +35,9 @@ inline constexpr int kPauseMs = 170;
 
 // The parts as one utterance: each part but the last is cut where its speech
 // has died away, the next one's speech starts kPauseMs later (its lead-in
-// counts towards the pause), and the last part keeps its trailing silence,
-// which the sound backend eats into. Nothing when there is no part or the
-// parts differ in rate or channels.
+// counts towards the pause), and the last part plays whole: its file ends
+// where its speech dies away, so the phrase is heard out when its words are.
+// Nothing when there is no part or the parts differ in rate or channels.
 std::optional<Clip> joinParts(std::span<const Clip> parts);
 
 // A cue file, ending where its sound has died away: what the engine waits

@@ -12,6 +12,29 @@
 const toSite = (file) => file.replace(/\.wav$/, ".mp3");
 const KEPT_PHRASE_PARTS = 6;
 
+// The parts of a phrase joined as the desktop joins them (app/qt/clip.h): a
+// part ends where its speech has died away (-55 dB) and the next part's
+// speech (from -40 dB) begins a speaker's short breath later.
+const PAUSE_S = 0.17;
+const DIED_AWAY = 10 ** (-55 / 20);
+const ONSET = 10 ** (-40 / 20);
+
+/** Seconds from the buffer's start to just after its last sample at least this loud. */
+function afterLastLoud(buffer, level) {
+    const samples = buffer.getChannelData(0);
+    let i = samples.length;
+    while (i > 0 && Math.abs(samples[i - 1]) < level) --i;
+    return i / buffer.sampleRate;
+}
+
+/** Seconds from the buffer's start to its first sample at least this loud. */
+function firstLoud(buffer, level) {
+    const samples = buffer.getChannelData(0);
+    let i = 0;
+    while (i < samples.length && Math.abs(samples[i]) < level) ++i;
+    return i / buffer.sampleRate;
+}
+
 export class Sound {
     /** @param {(event: string) => void} tell  what the page reports: "cue-ended", "phrase-ended" */
     constructor(tell) {
@@ -151,15 +174,23 @@ export class Sound {
                 this.tell("phrase-ended");
                 return;
             }
-            let at = this.context.currentTime;
-            for (const buffer of buffers) {
+            let diedAway = this.context.currentTime; // where the part before has died away
+            buffers.forEach((buffer, i) => {
                 const source = this.context.createBufferSource();
                 source.buffer = buffer;
                 source.connect(this.context.destination);
-                source.start(at);
-                at += buffer.duration;
+                // The first part from its start; the next one placed so that
+                // its speech begins a breath after the last one died away,
+                // its own lead-in shortened where it is longer than that.
+                const start = i === 0 ? diedAway : diedAway + PAUSE_S - firstLoud(buffer, ONSET);
+                const offset = Math.max(0, diedAway - start);
+                source.start(start + offset, offset);
+                if (i + 1 < buffers.length) {
+                    diedAway = start + afterLastLoud(buffer, DIED_AWAY);
+                    source.stop(Math.max(diedAway, start + offset));
+                }
                 this.phrase.push(source);
-            }
+            });
             // Heard out: a cue that comes later does not say it again.
             this.phrase[this.phrase.length - 1].onended = () => {
                 if (serial === this.phraseSerial) this.tell("phrase-ended");
