@@ -54,7 +54,7 @@ void showRoundEnd(Forms& app) {
 // again if the child has closed it meanwhile.
 void nextLevel(Forms& app) {
     Form& m = app.form(matching::kWindow);
-    QuestionDeck deck(app, m);
+    QuestionDeck& deck = m.model<QuestionDeck>();
     TextField round = m.textField(matching::kRound);
     if (round.text() == "1") {
         round.setText(numberText(readLenient(round.text()) + 1));
@@ -68,6 +68,7 @@ void nextLevel(Forms& app) {
     m.textField(matching::kClickedOn).setText("");
     deck.forgetDrawn();
     matching::greyAllLights(app);
+    show(deck, m);
     matching::askRound2Question(app);
     m.label(matching::kNumbersLeft).setCaption(numberText(deck.count()));
     matching::nameRound(app);

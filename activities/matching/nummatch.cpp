@@ -159,7 +159,7 @@ void setUpQuestion(Form& f, const std::string& key, const Round& round, const Do
 
 // The numeral asked by the question on screen, in either round; 0 for none.
 int askedNow(Form& f) {
-    const std::string& key = f.textField("picktxt").text();
+    const std::string& key = f.model<QuestionDeck>().drawn();
     const int asked = kRound1.numeralOf(key);
     return asked != 0 ? asked : kRound2.numeralOf(key);
 }
@@ -176,8 +176,9 @@ void sayQuestion(Forms& app, bool withInstruction) {
 
 void pickQuestion(Forms& app, const Round& round) {
     Form& f = app.form(kWindow);
-    QuestionDeck deck(app, f);
-    deck.draw();
+    QuestionDeck& deck = f.model<QuestionDeck>();
+    deck.draw(app);
+    show(deck, f);
     setUpQuestion(f, deck.drawn(), round, kDotRows);
     sayQuestion(app, false);
 }
@@ -237,9 +238,10 @@ void startRound1(Forms& app) {
     f.textField(kClickedOn).setText("");
     greyAllLights(app);
     nameRound(app);
-    QuestionDeck deck(app, f);
+    QuestionDeck& deck = f.model<QuestionDeck>();
     deck.clear();
     deck.add(kRound1Keys);
+    show(deck, f);
     for (const char* tile :
          {"onea", "twoa", "threea", "foura", "fivea", "sixa", "sevena", "eighta", "ninea", "tena"})
         f.picture(tile).move(kParkLeft, kUnusedTilesATop);
@@ -272,14 +274,14 @@ void openOutcome(Forms& app) {
 void answer(Forms& app, const DotTile& t) {
     Form& f = app.form(kWindow);
     f.textField(kClickedOn).setText(std::to_string(t.squares));
-    const int asked = t.round->numeralOf(f.textField("picktxt").text());
+    const int asked = t.round->numeralOf(f.model<QuestionDeck>().drawn());
     if (asked == t.squares) {
         app.playCue(cue::kCorrect);
         setLight(f, asked, Light::Green);
     } else if (asked != 0) {
         setLight(f, asked, Light::Red);
     }
-    QuestionDeck deck(app, f);
+    const QuestionDeck& deck = f.model<QuestionDeck>();
     if (deck.count() != 0) {
         t.round->pickQuestion(app);
     } else {

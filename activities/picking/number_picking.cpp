@@ -181,7 +181,7 @@ void hideTrunkNumerals(Forms& app) {
 
 // Hear it again: how many apples to put in the box, the trunk's number.
 void sayHowMany(Forms& app) {
-    const int number = static_cast<int>(readLenient(app.form(kWindow).textField("picktxt").text()));
+    const int number = static_cast<int>(readLenient(app.form(kWindow).model<QuestionDeck>().drawn()));
     if (number >= 1 && number <= 10) app.say(kWindow, {phrase::numbered("put-apples", number)});
 }
 
@@ -191,8 +191,9 @@ void askNumber(Forms& app) {
     Form& f = app.form(kWindow);
     hideResults(app);
     sendApplesHome(app);
-    QuestionDeck deck(app, f);
-    deck.draw();
+    QuestionDeck& deck = f.model<QuestionDeck>();
+    deck.draw(app);
+    show(deck, f);
     for (int k = 1; k <= 10; ++k) {
         if (deck.drawn() != kKeys[k - 1]) continue;
         for (int tile = 1; tile <= 10; ++tile)
@@ -210,10 +211,11 @@ void setUpTree(Forms& app) {
     sendApplesHome(app);
     for (const Apple& a : kApples)
         f.textField(a.field).setText("");
-    QuestionDeck deck(app, f);
+    QuestionDeck& deck = f.model<QuestionDeck>();
     deck.forgetDrawn();
     hideTrunkNumerals(app);
     deck.add(kKeys);
+    show(deck, f);
     askNumber(app);
 }
 
@@ -273,7 +275,7 @@ void dropApple(Forms& app, const Apple& apple, const MouseArgs&) {
 void checkMyAnswer(Forms& app) {
     Form& f = app.form(kWindow);
     setResultsVisible(f, true);
-    f.label(kAskedNumber).setCaption(f.textField("picktxt").text());
+    f.label(kAskedNumber).setCaption(f.model<QuestionDeck>().drawn());
     // Still "" only when no apple has been let go since the window loaded.
     if (f.textField("oneanstxt").text().empty())
         for (const Apple& a : kApples)
@@ -284,7 +286,7 @@ void checkMyAnswer(Forms& app) {
         count += app.readStrict(f.textField(a.field).text());
     f.label(kPickedCount).setCaption(numberText(count));
     // The count and the number side by side, for the child and the adult to judge.
-    const int number = static_cast<int>(readLenient(f.textField("picktxt").text()));
+    const int number = static_cast<int>(readLenient(f.model<QuestionDeck>().drawn()));
     app.say(kWindow,
             {phrase::numbered("picked", static_cast<int>(count)), phrase::numbered("answer-was", number)});
 }

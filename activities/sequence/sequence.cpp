@@ -153,8 +153,9 @@ void parkAllTiles(Forms& app) {
 // closes the window in the same call, so that question is never seen.
 void askNextQuestion(Forms& app) {
     Form& f = app.form(kWindow);
-    QuestionDeck deck(app, f);
-    deck.draw();
+    QuestionDeck& deck = f.model<QuestionDeck>();
+    deck.draw(app);
+    show(deck, f);
     const Question* q = questionOf(deck.drawn());
     if (q) setUpQuestion(f, *q);
     if (deck.count() == 0)
@@ -171,10 +172,11 @@ void setUpVisit(Forms& app) {
     f.picture(kTryAgainBanner).setVisible(false);
     f.timer(kTryAgainTimer).setEnabled(false);
     f.timer(kCorrectTimer).setEnabled(false);
-    QuestionDeck deck(app, f);
+    QuestionDeck& deck = f.model<QuestionDeck>();
     deck.forgetDrawn();
     for (const Question& q : kQuestions)
         deck.add(q.key);
+    show(deck, f);
     parkAllTiles(app);
     askNextQuestion(app);
 }
@@ -196,7 +198,7 @@ void openOutcome2(Forms& app) {
 // shows, so the other banner can join the first.
 void choose(Forms& app, int numeral) {
     Form& f = app.form(kWindow);
-    const Question* q = questionOf(f.textField("picktxt").text());
+    const Question* q = questionOf(f.model<QuestionDeck>().drawn());
     if (!q) return;
     const Banner& banner = numeral == q->answer ? kCorrect : kTryAgain;
     f.picture(banner.picture).setVisible(true);
@@ -223,7 +225,7 @@ void countBannerDown(Forms& app, const Banner& banner) {
 
 // Hear it again: the question on screen.
 void sayQuestionAgain(Forms& app) {
-    if (const Question* q = questionOf(app.form(kWindow).textField("picktxt").text()))
+    if (const Question* q = questionOf(app.form(kWindow).model<QuestionDeck>().drawn()))
         app.say(kWindow, {q->asking.phrase});
 }
 
