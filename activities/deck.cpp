@@ -29,7 +29,7 @@ void QuestionDeck::draw(float r) {
 }
 
 void show(const QuestionDeck& deck, Form& window) {
-    List keys = window.list("Quelist");
+    List keys = window.list(kDeckKeys);
     bool same = keys.count() == deck.count();
     for (int i = 0; same && i < deck.count(); ++i)
         same = keys.item(i) == deck.item(i);
@@ -38,7 +38,7 @@ void show(const QuestionDeck& deck, Form& window) {
         for (const std::string& key : deck.keys())
             keys.addItem(key);
     }
-    window.textField("picktxt").setText(deck.drawn());
+    window.textField(kDeckDrawn).setText(deck.drawn());
 }
 
 } // namespace tallowby

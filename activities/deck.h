@@ -14,6 +14,10 @@
 
 namespace tallowby {
 
+// The two widgets every window with a deck has, parked off the window.
+inline constexpr const char* kDeckKeys = "Quelist";
+inline constexpr const char* kDeckDrawn = "picktxt";
+
 // Index of the key that the random value r (0 <= r < 1) picks among n keys:
 // floor(r * n) formed in single precision, so a given r picks the same key
 // on every machine.
@@ -43,7 +47,7 @@ class QuestionDeck {
     std::string drawn_;
 };
 
-// Writes the deck into its window's Quelist and picktxt.
+// Writes the deck into its window's kDeckKeys and kDeckDrawn.
 void show(const QuestionDeck& deck, Form& window);
 
 } // namespace tallowby

@@ -2,10 +2,12 @@
 // The main menu: four activity bars, About and EXIT, and the bars' slide.
 #include "main_menu.h"
 
+#include "about.h"
 #include "activities/registry.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
 #include "main_menu_model.h"
+#include "outcome_windows.h"
 #include "web_addresses.h"
 
 namespace tallowby::main_menu {
@@ -78,10 +80,10 @@ void startSlide(Forms& app, const Activity& activity) {
 }
 
 void openAbout(Forms& app) {
-    app.show("About");
+    app.show(about::kWindow);
 }
 void openOutcomes(Forms& app) {
-    app.show("info");
+    app.show(outcome::kWindowN1);
 }
 
 void toggleFullScreen(Forms& app) {

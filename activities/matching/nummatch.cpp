@@ -7,6 +7,7 @@
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
 #include "levelup.h"
+#include "menu/outcome_windows.h"
 #include "nummatch_model.h"
 
 #include <initializer_list>
@@ -201,11 +202,9 @@ void setUpRound1(Forms& app) {
     for (int n = 1; n <= 5; ++n)
         f.picture(dotTile(2, n)).move(kRound2DotsParkLeft, kRound2DotsParkTop);
     app.playCue(cue::kStartup);
-    for (const char* tile :
-         {"onea", "twoa", "threea", "foura", "fivea", "sixa", "sevena", "eighta", "ninea", "tena"})
+    for (const char* tile : kUnusedNumeralsA)
         f.picture(tile).move(kParkLeft, kUnusedTilesATop);
-    for (const char* tile :
-         {"oneb", "twob", "threeb", "fourb", "fiveb", "sixb", "sevenb", "eightb", "nineb", "tenb"})
+    for (const char* tile : kUnusedNumeralsB)
         f.picture(tile).move(kParkLeft, kUnusedTilesBTop);
     for (int n = 1; n <= 5; ++n)
         f.picture(dotTile(1, n)).move(kParkLeft, kRound1DotsParkTop);
@@ -225,7 +224,7 @@ void backToMenu(Forms& app) {
 }
 
 void openOutcome(Forms& app) {
-    app.show("info2");
+    app.show(outcome::kWindowN2);
 }
 
 // A click on a dot tile answers the question on screen, and every click

@@ -19,6 +19,11 @@ inline constexpr const char* kBackground = "Image1";
 // Hidden: the round, 1 or 2, and the squares on the dot tile clicked last.
 inline constexpr const char* kRound = "roundtxt";
 inline constexpr const char* kClickedOn = "clickedon";
+// Numeral tiles the window carries but never shows, in two families.
+inline constexpr const char* kUnusedNumeralsA[] = {"onea", "twoa",   "threea", "foura", "fivea",
+                                                   "sixa", "sevena", "eighta", "ninea", "tena"};
+inline constexpr const char* kUnusedNumeralsB[] = {"oneb", "twob",   "threeb", "fourb", "fiveb",
+                                                   "sixb", "sevenb", "eightb", "nineb", "tenb"};
 
 FormDef definition();
 

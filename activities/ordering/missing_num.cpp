@@ -14,6 +14,7 @@
 #include "activities/phrases.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
+#include "menu/outcome_windows.h"
 
 #include <string>
 
@@ -160,7 +161,7 @@ void backToMenu(Forms& app) {
 }
 
 void openOutcome(Forms& app) {
-    app.show("info");
+    app.show(outcome::kWindowN1);
 }
 
 // The drop, bound as the MouseUp of "oneimg" ... "tenimg". Runs on the

@@ -11,6 +11,7 @@
 #include "activities/phrases.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
+#include "menu/outcome_windows.h"
 #include "number_picking_model.h"
 
 #include <array>
@@ -212,7 +213,7 @@ void redeployApples(Forms& app) {
 
 // The N3 label is hidden at load and nothing shows it again.
 void openOutcome(Forms& app) {
-    app.show("info3");
+    app.show(outcome::kWindowN3);
 }
 
 // The drop, bound as the MouseUp of apple1 ... apple10.

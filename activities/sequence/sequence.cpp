@@ -6,6 +6,7 @@
 
 #include "activities/phrases.h"
 #include "app/forms/number_text.h"
+#include "menu/outcome_windows.h"
 #include "sequence_model.h"
 
 #include <algorithm>
@@ -161,10 +162,10 @@ void backToMenu(Forms& app) {
 }
 
 void openOutcome1(Forms& app) {
-    app.show("info");
+    app.show(outcome::kWindowN1);
 }
 void openOutcome2(Forms& app) {
-    app.show("info2");
+    app.show(outcome::kWindowN2);
 }
 
 // A click on a numeral tile (big1 ... big10), judged against the question
