@@ -220,13 +220,14 @@ void openOutcome(Forms& app) {
 // Runs on the release of any button, wherever the pointer is; only the
 // apple's top-left corner counts. The count and the crate are brought up
 // to date on every release, in the box or not.
-void dropApple(Forms& app, const Apple& apple, const MouseArgs&) {
+void dropApple(Forms& app, int number, const MouseArgs&) {
+    const Apple& apple = kApples[number - 1];
     Form& f = app.form(kWindow);
     Picture picture = f.picture(apple.picture);
     const bool landed = inDropZone(picture.left(), picture.top());
     if (landed) picture.move(apple.compartment.left, apple.compartment.top);
     Tree& tree = f.model<Tree>();
-    release(tree, static_cast<int>(&apple - kApples) + 1, landed);
+    release(tree, number, landed);
     show(tree, f);
     if (landed) {
         app.playCue(cue::kDong);
@@ -264,9 +265,9 @@ FormDef definition() {
     f.onClick(kCheckMyAnswer, checkMyAnswer);
     f.onClick(kPlayAgain, playAgain);
     f.onClick(kSpeaker, sayHowMany);
-    for (const Apple& a : kApples) {
-        bindDrag(f, a.picture);
-        f.onMouseUp(a.picture, [&a](Forms& app, const MouseArgs& e) { dropApple(app, a, e); });
+    for (int k = 1; k <= 10; ++k) {
+        bindDrag(f, kApples[k - 1].picture);
+        f.onMouseUp(kApples[k - 1].picture, [k](Forms& app, const MouseArgs& e) { dropApple(app, k, e); });
     }
     return f;
 }
