@@ -38,8 +38,11 @@ TEST(MatchingModel, AnAnswerLightsTheNumeralAskedNeverTheOneClicked) {
         bool right;
         Light light; // of the numeral asked
     } cases[] = {
-        {1, 3, 1, 3, true, Light::Green}, {1, 3, 1, 5, false, Light::Red}, {2, 4, 2, 4, true, Light::Green},
-        {2, 4, 2, 1, false, Light::Red}, // a tile of the other round judges nothing
+        {1, 3, 1, 3, true, Light::Green},
+        {1, 3, 1, 5, false, Light::Red},
+        {2, 4, 2, 4, true, Light::Green},
+        {2, 4, 2, 1, false, Light::Red},
+        // A tile of the other round judges nothing.
         {2, 4, 1, 4, false, Light::Grey},
     };
     for (const auto& c : cases) {
