@@ -12,20 +12,33 @@ int deckIndex(float r, int n) {
     return static_cast<int>(std::floor(product));
 }
 
-QuestionDeck::QuestionDeck(Forms& app, Form& window)
-    : app_(&app), keys_(window.list("Quelist")), drawn_(window.textField("picktxt")) {}
-
 void QuestionDeck::add(std::span<const std::string_view> keys) {
     for (std::string_view key : keys)
         add(key);
 }
 
-void QuestionDeck::draw() {
-    const int n = count();
-    if (n == 0) return;
-    const int i = deckIndex(app_->randomFraction(), n);
-    drawn_.setText(item(i));
+void QuestionDeck::draw(Forms& app) {
+    if (count() == 0) return;
+    draw(app.randomFraction());
+}
+
+void QuestionDeck::draw(float r) {
+    const int i = deckIndex(r, count());
+    drawn_ = item(i);
     removeAt(i);
+}
+
+void show(const QuestionDeck& deck, Form& window) {
+    List keys = window.list(kDeckKeys);
+    bool same = keys.count() == deck.count();
+    for (int i = 0; same && i < deck.count(); ++i)
+        same = keys.item(i) == deck.item(i);
+    if (!same) {
+        keys.clear();
+        for (const std::string& key : deck.keys())
+            keys.addItem(key);
+    }
+    window.textField(kDeckDrawn).setText(deck.drawn());
 }
 
 } // namespace tallowby

@@ -2,9 +2,12 @@
 // The main menu: four activity bars, About and EXIT, and the bars' slide.
 #include "main_menu.h"
 
+#include "about.h"
 #include "activities/registry.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
+#include "main_menu_model.h"
+#include "outcome_windows.h"
 #include "web_addresses.h"
 
 namespace tallowby::main_menu {
@@ -44,29 +47,24 @@ FormDef table() {
 constexpr float kBarHome = 1800;
 constexpr float kTopBarTop = 2880;
 
-// The slide. The countdown starts at kCountdownIdle; each tick of any
-// sliding bar lowers it by one. From kSlideFirst down to kSlideLast the
-// ticking bar stands kSlideStep further right for each step below
-// kSlideFirst, starting at kSlideStartLeft; at kSlideEnd it goes home and its
-// activity opens: 71 ticks in all.
-constexpr const char* kCountdownIdle = "8";
-constexpr double kSlideFirst = 7;
-constexpr double kSlideLast = -62;
-constexpr double kSlideEnd = -63;
-constexpr double kSlideStartLeft = 1900;
-constexpr double kSlideStep = 100;
-
 void showVoice(Forms& app) {
     Form& f = app.form(kWindow);
     f.picture(kVoiceOn).setVisible(app.voice().on());
     f.picture(kVoiceOff).setVisible(!app.voice().on());
 }
 
+// The menu's hidden field shows the slide's countdown; nothing reads it back.
+void show(const Slide& slide, Form& f) {
+    f.label(kSlideCountdown).setCaption(numberText(slide.countdown));
+}
+
 void loadMenu(Forms& app) {
     Form& f = app.form(kWindow);
     for (const Activity& a : activities())
         f.timer(a.slideTimer).setEnabled(false);
-    f.label(kSlideCountdown).setCaption(kCountdownIdle);
+    Slide& slide = f.model<Slide>();
+    slide = Slide{};
+    show(slide, f);
     f.picture(kTopBar).move(kBarHome, kTopBarTop);
     // Hidden, it is out of the keys' order and the pointer's reach too.
     f.picture(kFullScreen).setVisible(app.hasFullScreen());
@@ -82,10 +80,10 @@ void startSlide(Forms& app, const Activity& activity) {
 }
 
 void openAbout(Forms& app) {
-    app.show("About");
+    app.show(about::kWindow);
 }
 void openOutcomes(Forms& app) {
-    app.show("info");
+    app.show(outcome::kWindowN1);
 }
 
 void toggleFullScreen(Forms& app) {
@@ -104,20 +102,23 @@ void exitGame(Forms& app) {
     app.unload(kWindow);
 }
 
-// One tick of a bar's slide. The countdown is shared by every running
-// slide, so two bars at once each move in bigger steps.
+// One tick of a bar's slide, on the countdown every running slide shares.
 void slideBar(Forms& app, const Activity& activity) {
     Form& f = app.form(kWindow);
-    Label countdown = f.label(kSlideCountdown);
-    countdown.setCaption(numberText(readLenient(countdown.caption()) - 1));
-    double n = app.readStrict(countdown.caption());
-    if (n <= kSlideFirst && n >= kSlideLast) {
-        f.picture(activity.bar).setLeft(static_cast<float>(kSlideStartLeft + kSlideStep * (kSlideFirst - n)));
-    } else if (n == kSlideEnd) {
+    Slide& slide = f.model<Slide>();
+    const SlideTick step = tickSlide(slide);
+    show(slide, f);
+    switch (step.bar) {
+    case SlideTick::Bar::Moves:
+        f.picture(activity.bar).setLeft(step.left);
+        break;
+    case SlideTick::Bar::Arrives:
         f.picture(activity.bar).setLeft(kBarHome);
         f.timer(activity.slideTimer).setEnabled(false);
-        countdown.setCaption(kCountdownIdle);
         app.show(activity.window);
+        break;
+    case SlideTick::Bar::Stays:
+        break;
     }
 }
 

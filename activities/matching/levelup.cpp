@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The level-end window: its two layouts, round 2 and the way back to the menu.
+// The level-end window: its two layouts, Next Level asking Number Matching
+// for round 2, and the way back to the menu.
 #include "levelup.h"
 
-#include "activities/deck.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
+#include "menu/main_menu.h"
 #include "nummatch.h"
 
 namespace tallowby::level_end {
@@ -27,50 +28,43 @@ FormDef table() {
 constexpr float kNextLevelLeft = 240, kNextLevelTop = 1800;
 constexpr float kBackToMenuLeft = 4440, kBackToMenuTop = 120;
 constexpr float kBackToMenuAloneLeft = 240, kBackToMenuAloneTop = 240;
-// The round-1 tiles wait off the window while round 2 plays.
-constexpr float kRound1TilesParkTop = 2040;
 
 namespace matching = number_matching;
 
-// Loaded afresh at every round end, so the fanfare plays once per round.
-void showRoundEnd(Forms& app) {
-    Form& f = app.form(kWindow);
-    f.picture(kNextLevel).move(kNextLevelLeft, kNextLevelTop);
-    f.picture(kBackToMenu).move(kBackToMenuLeft, kBackToMenuTop);
-    app.playCue(cue::kEndLevel);
-    if (app.form(matching::kWindow).textField(matching::kRound).text() == "2") {
+// The level end's state: the round just finished, as Number Matching has it.
+struct LevelEnd {
+    int finishedRound = 0; // none yet
+};
+
+// The window from its model: the layout for the round finished, and the
+// hidden field.
+void show(const LevelEnd& end, Form& f) {
+    f.textField(kFinishedRound).setText(end.finishedRound != 0 ? numberText(end.finishedRound) : "");
+    if (end.finishedRound == 2) {
         // Both rounds done: the completion panel, and no next level to offer.
         f.picture(kRoundPanel).setVisible(false);
         f.picture(kBackToMenu).move(kBackToMenuAloneLeft, kBackToMenuAloneTop);
         f.picture(kCompletePanel).move(0, 0);
         f.picture(kNextLevel).setVisible(false);
-        app.say(kWindow, {"levels-all-done.wav"});
     } else {
-        app.say(kWindow, {"level-done.wav"});
+        f.picture(kNextLevel).move(kNextLevelLeft, kNextLevelTop);
+        f.picture(kBackToMenu).move(kBackToMenuLeft, kBackToMenuTop);
     }
 }
 
-// "Next Level": round 2 in the Number Matching window, which this touch loads
-// again if the child has closed it meanwhile.
+// Loaded afresh at every round end, so the fanfare plays once per round.
+void showRoundEnd(Forms& app) {
+    Form& f = app.form(kWindow);
+    LevelEnd& end = f.model<LevelEnd>();
+    end.finishedRound = matching::currentRound(app);
+    show(end, f);
+    app.playCue(cue::kEndLevel);
+    app.say(kWindow, {end.finishedRound == 2 ? "levels-all-done.wav" : "level-done.wav"});
+}
+
+// "Next Level": Number Matching starts its round 2; this window goes.
 void nextLevel(Forms& app) {
-    Form& m = app.form(matching::kWindow);
-    QuestionDeck deck(app, m);
-    TextField round = m.textField(matching::kRound);
-    if (round.text() == "1") {
-        round.setText(numberText(readLenient(round.text()) + 1));
-        deck.clear();
-        deck.add(matching::kRound2Keys);
-        for (int n = 1; n <= 5; ++n) {
-            m.picture("dot" + std::to_string(n)).move(matching::kParkLeft, kRound1TilesParkTop);
-            m.picture("big" + std::to_string(n)).move(matching::kParkLeft, kRound1TilesParkTop);
-        }
-    }
-    m.textField(matching::kClickedOn).setText("");
-    deck.forgetDrawn();
-    matching::greyAllLights(app);
-    matching::askRound2Question(app);
-    m.label(matching::kNumbersLeft).setCaption(numberText(deck.count()));
-    matching::nameRound(app);
+    matching::startRound2(app);
     app.unload(kWindow);
 }
 
@@ -78,10 +72,18 @@ void nextLevel(Forms& app) {
 void backToMenu(Forms& app) {
     app.unload(kWindow);
     app.unload(matching::kWindow);
-    app.show("main");
+    app.show(main_menu::kWindow);
 }
 
 } // namespace
+
+void showFinishedRound(Forms& app) {
+    Form& f = app.form(kWindow); // loading it runs its set-up
+    LevelEnd& end = f.model<LevelEnd>();
+    end.finishedRound = matching::currentRound(app);
+    show(end, f);
+    app.show(kWindow);
+}
 
 FormDef definition() {
     FormDef f = table();

@@ -14,9 +14,12 @@ inline constexpr const char* kNextLevel = "Image2";
 inline constexpr const char* kBackToMenu = "Image4";
 inline constexpr const char* kRoundPanel = "Image1";         // "well done", after round 1
 inline constexpr const char* kCompletePanel = "completepic"; // after round 2
-// Hidden: the round just finished, written by Number Matching.
+// Hidden: the round just finished, as this window was told it.
 inline constexpr const char* kFinishedRound = "Previouslvltxt";
 
 FormDef definition();
+// Number Matching's round is over: this window, loaded if need be, shows it
+// in front.
+void showFinishedRound(Forms& app);
 
 } // namespace tallowby::level_end

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Number Matching: the window, its round-1 set-up, the questions and the
-// answers with their progress lights.
+// Number Matching: the window, its set-up for each round, and the handlers
+// that turn a click into a change of the Match (nummatch_model.h) and show it.
 #include "nummatch.h"
 
-#include "activities/deck.h"
 #include "activities/phrases.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
 #include "levelup.h"
+#include "menu/outcome_windows.h"
+#include "nummatch_model.h"
 
 #include <initializer_list>
 #include <iterator>
@@ -91,10 +92,14 @@ FormDef table() {
 }
 
 // Where the tiles not in play wait: the numeral tiles the window never
-// shows, round 1's dot tiles, and round 2's further right still.
+// shows, round 1's dot tiles, and round 2's further right still. The
+// window is 8850 twips wide.
+constexpr float kParkLeft = 9000;
 constexpr float kUnusedTilesATop = 2760, kUnusedTilesBTop = 2040;
 constexpr float kRound1DotsParkTop = 3480;
 constexpr float kRound2DotsParkLeft = 10800, kRound2DotsParkTop = 2040;
+// Where round 1's tiles wait while round 2 plays.
+constexpr float kRound1TilesParkTop = 2040;
 
 // The numeral tile of a question, and the five places of the dot row.
 constexpr float kNumeralLeft = 3800, kNumeralTop = 1320;
@@ -111,8 +116,8 @@ constexpr DotRows kDotRows{{
     {4, 1, 3, 2, 5},
     {2, 1, 4, 3, 5},
 }};
-// The very first question after the window loads is laid out once more from
-// this table; it moves the matching tile for 4 to the end of the row.
+// The very first question after the window loads is laid out from this
+// table instead; it moves the matching tile for 4 to the end of the row.
 constexpr DotRows kStartRows{{
     kDotRows[0],
     kDotRows[1],
@@ -121,52 +126,48 @@ constexpr DotRows kStartRows{{
     kDotRows[4],
 }};
 
-// What tells the two rounds apart: their keys and their own dot tiles.
-struct Round {
-    const std::array<std::string_view, 5>* keys;
-    const char* tileSuffix; // dotN or dotNb
-    void (*pickQuestion)(Forms&);
-
-    // The numeral a key of this round asks for, 0 for any other text.
-    int numeralOf(const std::string& key) const {
-        for (int n = 1; n <= 5; ++n)
-            if (key == (*keys)[n - 1]) return n;
-        return 0;
-    }
-    std::string dotTile(int squares) const { return "dot" + std::to_string(squares) + tileSuffix; }
-};
-const Round kRound1{&kRound1Keys, "", askRound1Question};
-const Round kRound2{&kRound2Keys, "b", askRound2Question};
+// The dot tile of a round that shows this many squares: dotN or dotNb.
+std::string dotTile(int round, int squares) {
+    return "dot" + std::to_string(squares) + (round == 2 ? "b" : "");
+}
 
 std::string bigTile(int n) {
     return "big" + std::to_string(n);
 }
 
-// Shows the numeral asked by key and lays out the round's dot tiles below it;
-// a key of another round or no key at all leaves everything as it is.
-void setUpQuestion(Form& f, const std::string& key, const Round& round, const DotRows& rows) {
-    const int asked = round.numeralOf(key);
-    if (asked == 0) return;
-    for (int n = 1; n <= 5; ++n) {
-        Picture big = f.picture(bigTile(n));
-        if (n == asked) big.move(kNumeralLeft, kNumeralTop);
-        big.setVisible(n == asked);
-    }
-    const DotRow& row = rows[asked - 1];
-    for (int place = 0; place < 5; ++place)
-        f.picture(round.dotTile(row[place])).move(kPlaceLeft[place], kRowTop);
+std::string lamp(const char* kind, int n) {
+    return kind + std::to_string(n);
 }
 
-// The numeral asked by the question on screen, in either round; 0 for none.
-int askedNow(Form& f) {
-    const std::string& key = f.textField("picktxt").text();
-    const int asked = kRound1.numeralOf(key);
-    return asked != 0 ? asked : kRound2.numeralOf(key);
+// The window from its model: the numeral asked above its row of dot tiles,
+// the lights, the title, the count, and the hidden fields.
+void show(const Match& match, Form& f) {
+    if (const Layout& l = match.layout; l.asked != 0) {
+        for (int n = 1; n <= 5; ++n) {
+            Picture big = f.picture(bigTile(n));
+            if (n == l.asked) big.move(kNumeralLeft, kNumeralTop);
+            big.setVisible(n == l.asked);
+        }
+        const DotRow& row = (l.startRow ? kStartRows : kDotRows)[l.asked - 1];
+        for (int place = 0; place < 5; ++place)
+            f.picture(dotTile(l.round, row[place])).move(kPlaceLeft[place], kRowTop);
+    }
+    for (int n = 1; n <= 5; ++n) {
+        const Light light = match.lights[n - 1];
+        f.picture(lamp("question", n)).setVisible(light == Light::Grey);
+        f.picture(lamp("right", n)).setVisible(light == Light::Green);
+        f.picture(lamp("wrong", n)).setVisible(light == Light::Red);
+    }
+    f.setCaption("Number Matching - Round " + numberText(match.round));
+    f.label(kNumbersLeft).setCaption(numberText(match.deck.count()));
+    f.textField(kRound).setText(numberText(match.round));
+    f.textField(kClickedOn).setText(match.clickedOn != 0 ? numberText(match.clickedOn) : "");
+    show(match.deck, f);
 }
 
 // "Find five.", after the instruction when the child may not know it yet.
 void sayQuestion(Forms& app, bool withInstruction) {
-    const int asked = askedNow(app.form(kWindow));
+    const int asked = askedNow(app.form(kWindow).model<Match>());
     if (asked == 0) return;
     std::vector<std::string> phrase;
     if (withInstruction) phrase.push_back("matching-instruction.wav");
@@ -174,83 +175,43 @@ void sayQuestion(Forms& app, bool withInstruction) {
     app.say(kWindow, phrase);
 }
 
-void pickQuestion(Forms& app, const Round& round) {
+// Draws a key and lays it out with the dot tiles of this round.
+void askQuestion(Forms& app, int round, bool startRow = false) {
     Form& f = app.form(kWindow);
-    QuestionDeck deck(app, f);
-    deck.draw();
-    setUpQuestion(f, deck.drawn(), round, kDotRows);
-    sayQuestion(app, false);
-}
-
-enum class Light { Grey, Green, Red };
-
-void setLight(Form& f, int n, Light light) {
-    const std::string number = std::to_string(n);
-    f.picture("question" + number).setVisible(light == Light::Grey);
-    f.picture("right" + number).setVisible(light == Light::Green);
-    f.picture("wrong" + number).setVisible(light == Light::Red);
+    Match& match = f.model<Match>();
+    match.deck.draw(app);
+    layOut(match, round, startRow);
+    show(match, f);
 }
 
 // The ten dot tiles: which tile, how many squares, which round it answers.
 struct DotTile {
     const char* tile;
     int squares;
-    const Round* round;
+    int round;
 };
 const DotTile kDotTiles[] = {
-    {"dot1", 1, &kRound1},  {"dot2", 2, &kRound1},  {"dot3", 3, &kRound1},  {"dot4", 4, &kRound1},
-    {"dot5", 5, &kRound1},  {"dot1b", 1, &kRound2}, {"dot2b", 2, &kRound2}, {"dot3b", 3, &kRound2},
-    {"dot4b", 4, &kRound2}, {"dot5b", 5, &kRound2},
+    {"dot1", 1, 1},  {"dot2", 2, 1},  {"dot3", 3, 1},  {"dot4", 4, 1},  {"dot5", 5, 1},
+    {"dot1b", 1, 2}, {"dot2b", 2, 2}, {"dot3b", 3, 2}, {"dot4b", 4, 2}, {"dot5b", 5, 2},
 };
 
-} // namespace
-
-void askRound1Question(Forms& app) {
-    pickQuestion(app, kRound1);
-}
-
-void askRound2Question(Forms& app) {
-    pickQuestion(app, kRound2);
-}
-
-void greyAllLights(Forms& app) {
-    Form& f = app.form(kWindow);
-    for (int n = 1; n <= 5; ++n)
-        setLight(f, n, Light::Grey);
-}
-
-void nameRound(Forms& app) {
-    Form& f = app.form(kWindow);
-    f.setCaption("Number Matching - Round " + f.textField(kRound).text());
-}
-
-namespace {
-
 // Round 1 from its start: lights grey, a full deck, the first question.
-void startRound1(Forms& app) {
+void setUpRound1(Forms& app) {
     Form& f = app.form(kWindow);
     f.label(kOutcome).setVisible(false);
     for (int n = 1; n <= 5; ++n)
-        f.picture(kRound2.dotTile(n)).move(kRound2DotsParkLeft, kRound2DotsParkTop);
+        f.picture(dotTile(2, n)).move(kRound2DotsParkLeft, kRound2DotsParkTop);
     app.playCue(cue::kStartup);
-    f.textField(kRound).setText("1");
-    f.textField(kClickedOn).setText("");
-    greyAllLights(app);
-    nameRound(app);
-    QuestionDeck deck(app, f);
-    deck.clear();
-    deck.add(kRound1Keys);
-    for (const char* tile :
-         {"onea", "twoa", "threea", "foura", "fivea", "sixa", "sevena", "eighta", "ninea", "tena"})
+    for (const char* tile : kUnusedNumeralsA)
         f.picture(tile).move(kParkLeft, kUnusedTilesATop);
-    for (const char* tile :
-         {"oneb", "twob", "threeb", "fourb", "fiveb", "sixb", "sevenb", "eightb", "nineb", "tenb"})
+    for (const char* tile : kUnusedNumeralsB)
         f.picture(tile).move(kParkLeft, kUnusedTilesBTop);
     for (int n = 1; n <= 5; ++n)
-        f.picture(kRound1.dotTile(n)).move(kParkLeft, kRound1DotsParkTop);
-    askRound1Question(app);
-    setUpQuestion(f, deck.drawn(), kRound1, kStartRows);
-    f.label(kNumbersLeft).setCaption(numberText(deck.count()));
+        f.picture(dotTile(1, n)).move(kParkLeft, kRound1DotsParkTop);
+    startRound1(f.model<Match>());
+    // The very first question lays out its row from the start rows.
+    askQuestion(app, 1, true);
+    sayQuestion(app, false);
     sayQuestion(app, true);
 }
 
@@ -263,44 +224,51 @@ void backToMenu(Forms& app) {
 }
 
 void openOutcome(Forms& app) {
-    app.show("info2");
+    app.show(outcome::kWindowN2);
 }
 
-// A click on a dot tile answers the question on screen. The light that
-// changes is the one of the numeral asked, never the one clicked, and every
-// click moves on, right or wrong.
-void answer(Forms& app, const DotTile& t) {
+// A click on a dot tile answers the question on screen, and every click
+// moves on, right or wrong; the last one ends the round at the level end.
+void answerWith(Forms& app, const DotTile& t) {
     Form& f = app.form(kWindow);
-    f.textField(kClickedOn).setText(std::to_string(t.squares));
-    const int asked = t.round->numeralOf(f.textField("picktxt").text());
-    if (asked == t.squares) {
-        app.playCue(cue::kCorrect);
-        setLight(f, asked, Light::Green);
-    } else if (asked != 0) {
-        setLight(f, asked, Light::Red);
-    }
-    QuestionDeck deck(app, f);
-    if (deck.count() != 0) {
-        t.round->pickQuestion(app);
+    Match& match = f.model<Match>();
+    const bool right = answer(match, t.round, t.squares);
+    show(match, f);
+    if (right) app.playCue(cue::kCorrect);
+    if (match.deck.count() != 0) {
+        askQuestion(app, t.round);
+        sayQuestion(app, false);
     } else {
-        // Writing the round into the level-end window loads it (and runs its
-        // set-up) unless it is open already.
-        app.form(level_end::kWindow).textField(level_end::kFinishedRound).setText(f.textField(kRound).text());
-        app.show(level_end::kWindow);
+        level_end::showFinishedRound(app);
     }
-    f.label(kNumbersLeft).setCaption(numberText(deck.count()));
 }
 
 } // namespace
 
+int currentRound(Forms& app) {
+    return app.form(kWindow).model<Match>().round;
+}
+
+void startRound2(Forms& app) {
+    Form& f = app.form(kWindow);
+    Match& match = f.model<Match>();
+    if (startRound2(match))
+        for (int n = 1; n <= 5; ++n) {
+            f.picture(dotTile(1, n)).move(kParkLeft, kRound1TilesParkTop);
+            f.picture(bigTile(n)).move(kParkLeft, kRound1TilesParkTop);
+        }
+    askQuestion(app, 2);
+    sayQuestion(app, false);
+}
+
 FormDef definition() {
     FormDef f = table();
-    f.onLoad(startRound1);
+    f.onLoad(setUpRound1);
     f.onClick(kBackToMenu, backToMenu);
     f.onClick(kOutcome, openOutcome);
     f.onClick(kSpeaker, sayQuestionAgain);
     for (const DotTile& t : kDotTiles) {
-        f.onClick(t.tile, [&t](Forms& app) { answer(app, t); });
+        f.onClick(t.tile, [&t](Forms& app) { answerWith(app, t); });
         f.onFocus(t.tile, [&t](Forms& app) { app.say(kWindow, {phrase::number(t.squares)}); });
     }
     return f;

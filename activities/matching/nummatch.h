@@ -5,9 +5,6 @@
 
 #include "app/forms/forms.h"
 
-#include <array>
-#include <string_view>
-
 namespace tallowby::number_matching {
 
 // The window's widgets by what they do; the table in nummatch.cpp keeps the
@@ -22,22 +19,18 @@ inline constexpr const char* kBackground = "Image1";
 // Hidden: the round, 1 or 2, and the squares on the dot tile clicked last.
 inline constexpr const char* kRound = "roundtxt";
 inline constexpr const char* kClickedOn = "clickedon";
-
-// Where a tile waits off the window (it is 8850 twips wide).
-inline constexpr float kParkLeft = 9000;
-
-// Question keys of each round, the key asking for numeral N at N - 1.
-inline constexpr std::array<std::string_view, 5> kRound1Keys{"1", "2", "3", "4", "5"};
-inline constexpr std::array<std::string_view, 5> kRound2Keys{"1r2", "2r2", "3r2", "4r2", "5r2"};
+// Numeral tiles the window carries but never shows, in two families.
+inline constexpr const char* kUnusedNumeralsA[] = {"onea", "twoa",   "threea", "foura", "fivea",
+                                                   "sixa", "sevena", "eighta", "ninea", "tena"};
+inline constexpr const char* kUnusedNumeralsB[] = {"oneb", "twob",   "threeb", "fourb", "fiveb",
+                                                   "sixb", "sevenb", "eightb", "nineb", "tenb"};
 
 FormDef definition();
 
-// Draw a key and set up its question with the round-1 or round-2 dot tiles.
-void askRound1Question(Forms& app);
-void askRound2Question(Forms& app);
-// Every progress light grey.
-void greyAllLights(Forms& app);
-// The title names the round held in kRound.
-void nameRound(Forms& app);
+// Next Level, asked by the level-end window: round 2 in this window, which
+// this touch loads again if the child has closed it meanwhile.
+void startRound2(Forms& app);
+// The round on in this window, 1 or 2, for the level end to show.
+int currentRound(Forms& app);
 
 } // namespace tallowby::number_matching

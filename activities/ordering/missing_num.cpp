@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers Out Of Order: the child drags the numerals 1 to 10 from the thought
 // bubble into a row of ten slots, checks, and watches the right order appear
-// under the slots one tile at a time. The board's state is the numerals'
-// positions, the ten hidden answer fields, the score caption and the reveal
-// counter; Start Over simply loads the window afresh.
+// under the slots one tile at a time. The numerals' positions are the
+// pictures' own; the rest of the board's state is its Board
+// (missing_num_model.h), which the handlers change and then show; Start
+// Over simply loads the window afresh.
 #include "missing_num.h"
 
 #include "message.h"
+#include "missing_num_model.h"
 
 #include "activities/drag.h"
 #include "activities/phrases.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
+#include "menu/outcome_windows.h"
 
 #include <string>
 
@@ -95,47 +98,18 @@ FormDef table() {
     return f;
 }
 
-// Where a numeral sits once it lands in a slot: 240 twips in from the left
-// edge of the answer tile below, or flush with that edge. Numeral 10 is too
-// wide for the inset; numeral 9 sits flush in its own slot and inset in all
-// the others.
-enum class Snap { Inset, Flush, FlushInOwnSlot };
-
-// The ten numerals and their drop rule's constants.
+// The ten numerals, and the hidden fields that show where each was put.
 struct Numeral {
     const char* picture;
     const char* field; // "" never placed, "1" last placed in its own slot, "0" elsewhere
-    int ownSlot;
-    Snap snap;
+    int number;
 };
 constexpr Numeral kNumerals[] = {
-    {"oneimg", "oneanstxt", 1, Snap::Inset},
-    {"twoimg", "twoanstxt", 2, Snap::Inset},
-    {"threeimg", "threeanstxt", 3, Snap::Inset},
-    {"fourimg", "fouranstxt", 4, Snap::Inset},
-    {"fiveimg", "fiveanstxt", 5, Snap::Inset},
-    {"siximg", "sixanstxt", 6, Snap::Inset},
-    {"sevenimg", "sevenanstxt", 7, Snap::Inset},
-    {"eightimg", "eightanstxt", 8, Snap::Inset},
-    {"nineimg", "nineanstxt", 9, Snap::FlushInOwnSlot},
-    {"tenimg", "tenanstxt", 10, Snap::Flush},
+    {"oneimg", "oneanstxt", 1},     {"twoimg", "twoanstxt", 2},     {"threeimg", "threeanstxt", 3},
+    {"fourimg", "fouranstxt", 4},   {"fiveimg", "fiveanstxt", 5},   {"siximg", "sixanstxt", 6},
+    {"sevenimg", "sevenanstxt", 7}, {"eightimg", "eightanstxt", 8}, {"nineimg", "nineanstxt", 9},
+    {"tenimg", "tenanstxt", 10},
 };
-
-// The drop ranges of slots 1 to 10, tested against the numeral's top-left
-// corner rather than the pointer or the slot pictures (which stand a little
-// off the tiles below). All bounds exclusive; the gaps between some ranges
-// take no numeral.
-struct Slot {
-    float leftAbove, leftBelow;
-    float insetLeft, flushLeft;
-};
-constexpr Slot kSlots[] = {
-    {120, 900, 360, 120},     {960, 1785, 1200, 960},   {1800, 2625, 2040, 1800}, {2640, 3465, 2880, 2640},
-    {3480, 4290, 3720, 3480}, {4320, 5145, 4560, 4320}, {5160, 6000, 5400, 5160}, {6000, 6840, 6240, 6000},
-    {6840, 7600, 7080, 6840}, {7680, 8505, 7920, 7680},
-};
-constexpr float kDropBandAbove = 3840, kDropBandBelow = 4200;
-constexpr float kSlotTop = 3840;
 
 // Widgets of the answer row, position k from 1 to 10.
 std::string orderTile(int k) {
@@ -145,21 +119,21 @@ std::string answerTile(int k) {
     return "answer" + std::to_string(k);
 }
 
-// The reveal counter rests at 20 and counts down to 10, one tile per tick.
-constexpr int kCounterAtRest = 20;
-constexpr int kCounterLast = 10;
-
-float snapLeft(const Numeral& numeral, int slot) {
-    const Slot& s = kSlots[slot - 1];
-    switch (numeral.snap) {
-    case Snap::Inset:
-        return s.insetLeft;
-    case Snap::Flush:
-        return s.flushLeft;
-    case Snap::FlushInOwnSlot:
-        return slot == numeral.ownSlot ? s.flushLeft : s.insetLeft;
+// The window from its model: the score, the answer row, the reveal's timer
+// and the hidden fields. The numerals' places are the drag's and the drop's.
+void show(const Board& board, Form& f) {
+    f.label(kScore).setCaption(board.score ? numberText(*board.score) : "");
+    for (const Numeral& n : kNumerals)
+        f.textField(n.field).setText(board.lastSlot[n.number - 1] == 0 ? ""
+                                     : inOwnSlot(board, n.number)      ? "1"
+                                                                       : "0");
+    // Already running, the reveal carries on where it is.
+    f.timer(kRevealTimer).setEnabled(board.revealing);
+    f.label(kRevealCounter).setCaption(numberText(board.revealCounter));
+    for (int k = 1; k <= 10; ++k) {
+        f.picture(orderTile(k)).setVisible(k > board.tilesRevealed);
+        f.picture(answerTile(k)).setVisible(k <= board.tilesRevealed);
     }
-    return s.insetLeft;
 }
 
 // Hear it again: the instruction, which the board also says as it opens.
@@ -171,15 +145,7 @@ void setUpBoard(Forms& app) {
     Form& f = app.form(kWindow);
     f.label(kOutcome).setVisible(false);
     app.playCue(cue::kStartup);
-    f.label(kScore).setCaption("");
-    for (const Numeral& n : kNumerals)
-        f.textField(n.field).setText("");
-    f.timer(kRevealTimer).setEnabled(false);
-    f.label(kRevealCounter).setCaption(numberText(kCounterAtRest));
-    for (int k = 1; k <= 10; ++k)
-        f.picture(orderTile(k)).setVisible(true);
-    for (int k = 1; k <= 10; ++k)
-        f.picture(answerTile(k)).setVisible(false);
+    show(f.model<Board>(), f);
     sayInstruction(app);
 }
 
@@ -195,7 +161,7 @@ void backToMenu(Forms& app) {
 }
 
 void openOutcome(Forms& app) {
-    app.show("info");
+    app.show(outcome::kWindowN1);
 }
 
 // The drop, bound as the MouseUp of "oneimg" ... "tenimg". Runs on the
@@ -204,60 +170,39 @@ void openOutcome(Forms& app) {
 void dropNumeral(Forms& app, const Numeral& numeral, const MouseArgs&) {
     Form& f = app.form(kWindow);
     Picture picture = f.picture(numeral.picture);
-    for (int slot = 1; slot <= 10; ++slot) {
-        const Slot& s = kSlots[slot - 1];
-        const float left = picture.left(), top = picture.top();
-        if (!(top > kDropBandAbove && top < kDropBandBelow && left > s.leftAbove && left < s.leftBelow))
-            continue;
-        // Snapped to the slot row's top, the numeral is outside the band, so a
-        // release places it once at most.
-        picture.move(snapLeft(numeral, slot), kSlotTop);
-        f.textField(numeral.field).setText(slot == numeral.ownSlot ? "1" : "0");
-        app.playCue(cue::kDong);
-        return;
-    }
+    const std::optional<int> slot = slotAt(picture.left(), picture.top());
+    if (!slot) return;
+    // Snapped to the slot row's top, the numeral is outside the drop band,
+    // so a release places it once at most.
+    picture.move(snapLeft(numeral.number, *slot), kSlotTop);
+    Board& board = f.model<Board>();
+    place(board, numeral.number, *slot);
+    show(board, f);
+    app.playCue(cue::kDong);
 }
 
 // The message window while any numeral has never been placed; otherwise
 // the score at once, then the reveal.
 void checkMyAnswer(Forms& app) {
     Form& f = app.form(kWindow);
-    for (const Numeral& n : kNumerals)
-        if (f.textField(n.field).text().empty()) {
-            f.timer(kRevealTimer).setEnabled(false);
-            app.show(not_all_placed::kWindow);
-            app.say(not_all_placed::kWindow, {"ordering-not-all-placed.wav"});
-            return;
-        }
-    // Already running, the reveal carries on where it is.
-    f.timer(kRevealTimer).setEnabled(true);
-    // Every field holds "0" or "1" here; the sum counts the numerals last
-    // placed in their own slot, wherever they lie now.
-    double score = 0;
-    for (const Numeral& n : kNumerals)
-        score += app.readStrict(f.textField(n.field).text());
-    f.label(kScore).setCaption(numberText(score));
+    Board& board = f.model<Board>();
+    const bool checked = check(board);
+    show(board, f);
+    if (!checked) {
+        app.show(not_all_placed::kWindow);
+        app.say(not_all_placed::kWindow, {"ordering-not-all-placed.wav"});
+    }
 }
 
 // One tile of the right order per tick, left to right, with a click.
 void revealNextTile(Forms& app) {
     Form& f = app.form(kWindow);
-    Label counter = f.label(kRevealCounter);
-    counter.setCaption(numberText(app.readStrict(counter.caption()) - 1));
-    const double v = app.readStrict(counter.caption());
-    for (int k = 1; k <= 10; ++k) {
-        if (v != kCounterAtRest - k) continue;
-        app.playCue(cue::kClick);
-        f.picture(orderTile(k)).setVisible(false);
-        f.picture(answerTile(k)).setVisible(true);
-    }
-    if (v == kCounterLast) {
-        f.timer(kRevealTimer).setEnabled(false);
-        counter.setCaption(numberText(kCounterAtRest));
-        // The score is said once the reveal is over: its clicks would cut it short.
-        const int score = static_cast<int>(readLenient(f.label(kScore).caption()));
-        app.say(kWindow, {phrase::numbered("in-place", score)});
-    }
+    Board& board = f.model<Board>();
+    const RevealTick tick = revealNext(board);
+    show(board, f);
+    if (tick.tile != 0) app.playCue(cue::kClick);
+    // The score is said once the reveal is over: its clicks would cut it short.
+    if (tick.over) app.say(kWindow, {phrase::numbered("in-place", board.score.value_or(0))});
 }
 
 } // namespace
@@ -274,7 +219,7 @@ FormDef definition() {
     for (const Numeral& n : kNumerals) {
         bindDrag(f, n.picture);
         // Picked up or reached by the keyboard, a numeral says its name.
-        const Handler sayName = [&n](Forms& app) { app.say(kWindow, {phrase::number(n.ownSlot)}); };
+        const Handler sayName = [&n](Forms& app) { app.say(kWindow, {phrase::number(n.number)}); };
         f.onMouseDown(n.picture,
                       [grab = f.widget(n.picture).mouseDown, sayName](Forms& app, const MouseArgs& e) {
                           grab(app, e);

@@ -3,14 +3,16 @@
 // The child drags that many apples into the box; each one that lands there
 // vanishes and the crate below fills one compartment more. Check My Answer
 // shows the count beside the numeral without judging it, and Play Again asks
-// a new number by loading the window afresh.
+// a new number by loading the window afresh. The handlers change the Tree
+// (number_picking_model.h) and then show it.
 #include "number_picking.h"
 
-#include "activities/deck.h"
 #include "activities/drag.h"
 #include "activities/phrases.h"
 #include "app/catalogue.h"
 #include "app/forms/number_text.h"
+#include "menu/outcome_windows.h"
+#include "number_picking_model.h"
 
 #include <array>
 #include <string>
@@ -104,9 +106,6 @@ FormDef table() {
     return f;
 }
 
-// The question keys; key k puts the numeral k on the trunk.
-constexpr std::array<std::string_view, 10> kKeys{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-
 struct Place {
     float left, top;
 };
@@ -116,7 +115,7 @@ struct Place {
 // number; what the crate shows depends on the count alone.
 struct Apple {
     const char* picture;
-    const char* field; // "" until the first release, then "1" in the box, "0" not
+    const char* field; // "" until an apple is let go or checked, then "1" in the box, "0" not
     Place home;
     Place compartment;
 };
@@ -132,12 +131,6 @@ constexpr Apple kApples[] = {
     {"apple9", "nineanstxt", {6360, 2520}, {3240, 7800}},
     {"apple10", "tenanstxt", {3360, 2280}, {4080, 7800}},
 };
-
-// Where a released apple counts as in the box, tested on its own top-left
-// corner, all bounds exclusive. It shares the box's left and top edges but
-// stops 900 twips in from them, short of the box's right and bottom edges.
-constexpr float kDropLeft = 3600, kDropRight = 4500;
-constexpr float kDropTop = 5280, kDropBottom = 6180;
 
 constexpr Place kTrunk{3790, 4440};
 
@@ -157,10 +150,6 @@ void setResultsVisible(Form& f, bool visible) {
     f.picture(kPlayAgain).setVisible(visible);
 }
 
-void hideResults(Forms& app) {
-    setResultsVisible(app.form(kWindow), false);
-}
-
 // Moves every apple home without touching its visibility: apples in the box
 // go home unseen and stay there.
 void sendApplesHome(Forms& app) {
@@ -169,52 +158,46 @@ void sendApplesHome(Forms& app) {
         f.picture(a.picture).move(a.home.left, a.home.top);
 }
 
-// The ten trunk tiles on one spot, all hidden until a question is drawn.
-void hideTrunkNumerals(Forms& app) {
-    Form& f = app.form(kWindow);
+// The window from its model: the numeral on the trunk, the apples in the
+// box hidden, the crate filled from compartment 1 whichever apples went in,
+// the results, and the hidden fields. The apples' places are the drag's.
+void show(const Tree& tree, Form& f) {
+    const int asked = askedNumber(tree), boxed = applesInBox(tree);
+    for (int k = 1; k <= 10; ++k)
+        f.picture(trunkTile(k)).setVisible(k == asked);
     for (int k = 1; k <= 10; ++k) {
-        Picture tile = f.picture(trunkTile(k));
-        tile.move(kTrunk.left, kTrunk.top);
-        tile.setVisible(false);
+        const Apple& a = kApples[k - 1];
+        f.picture(a.picture).setVisible(!tree.inBox[k - 1]);
+        f.textField(a.field).setText(!tree.answered ? "" : tree.inBox[k - 1] ? "1" : "0");
+        f.picture(crateApple(k)).setVisible(k <= boxed);
     }
+    f.textField(kAppleCount).setText(tree.released ? numberText(boxed) : "");
+    setResultsVisible(f, tree.pickedAtCheck.has_value());
+    if (tree.pickedAtCheck) {
+        f.label(kAskedNumber).setCaption(tree.deck.drawn());
+        f.label(kPickedCount).setCaption(numberText(*tree.pickedAtCheck));
+    }
+    show(tree.deck, f);
 }
 
 // Hear it again: how many apples to put in the box, the trunk's number.
 void sayHowMany(Forms& app) {
-    const int number = static_cast<int>(readLenient(app.form(kWindow).textField("picktxt").text()));
+    const int number = askedNumber(app.form(kWindow).model<Tree>());
     if (number >= 1 && number <= 10) app.say(kWindow, {phrase::numbered("put-apples", number)});
 }
 
-// Runs once per load, right after the deck was filled, so the numeral is
-// drawn from all ten and the nine keys left are never drawn.
-void askNumber(Forms& app) {
-    Form& f = app.form(kWindow);
-    hideResults(app);
-    sendApplesHome(app);
-    QuestionDeck deck(app, f);
-    deck.draw();
-    for (int k = 1; k <= 10; ++k) {
-        if (deck.drawn() != kKeys[k - 1]) continue;
-        for (int tile = 1; tile <= 10; ++tile)
-            f.picture(trunkTile(tile)).setVisible(tile == k);
-    }
-    sayHowMany(app);
-}
-
+// Once per load, so the numeral is drawn from all ten.
 void setUpTree(Forms& app) {
     Form& f = app.form(kWindow);
     f.label(kOutcome).setVisible(false);
-    hideResults(app);
-    for (int k = 1; k <= 10; ++k)
-        f.picture(crateApple(k)).setVisible(false);
     sendApplesHome(app);
-    for (const Apple& a : kApples)
-        f.textField(a.field).setText("");
-    QuestionDeck deck(app, f);
-    deck.forgetDrawn();
-    hideTrunkNumerals(app);
-    deck.add(kKeys);
-    askNumber(app);
+    // The ten trunk tiles on one spot, shown one at a time.
+    for (int k = 1; k <= 10; ++k)
+        f.picture(trunkTile(k)).move(kTrunk.left, kTrunk.top);
+    Tree& tree = f.model<Tree>();
+    askNumber(tree, app.randomFraction());
+    show(tree, f);
+    sayHowMany(app);
 }
 
 // The menu stayed open behind the tree.
@@ -230,41 +213,26 @@ void redeployApples(Forms& app) {
 
 // The N3 label is hidden at load and nothing shows it again.
 void openOutcome(Forms& app) {
-    app.show("info3");
+    app.show(outcome::kWindowN3);
 }
 
 // The drop, bound as the MouseUp of apple1 ... apple10.
 // Runs on the release of any button, wherever the pointer is; only the
 // apple's top-left corner counts. The count and the crate are brought up
 // to date on every release, in the box or not.
-void dropApple(Forms& app, const Apple& apple, const MouseArgs&) {
+void dropApple(Forms& app, int number, const MouseArgs&) {
+    const Apple& apple = kApples[number - 1];
     Form& f = app.form(kWindow);
     Picture picture = f.picture(apple.picture);
-    const float top = picture.top(), left = picture.left();
-    const bool landed = top > kDropTop && top < kDropBottom && left > kDropLeft && left < kDropRight;
+    const bool landed = inDropZone(picture.left(), picture.top());
+    if (landed) picture.move(apple.compartment.left, apple.compartment.top);
+    Tree& tree = f.model<Tree>();
+    release(tree, number, landed);
+    show(tree, f);
     if (landed) {
-        picture.move(apple.compartment.left, apple.compartment.top);
-        f.textField(apple.field).setText("1");
         app.playCue(cue::kDong);
-        // Hidden, it can no longer be picked up: the count never falls.
-        picture.setVisible(false);
-    }
-    double count = 0;
-    for (const Apple& a : kApples) {
-        TextField field = f.textField(a.field);
-        if (field.text().empty()) field.setText("0");
-        count += readLenient(field.text());
-    }
-    TextField counted = f.textField(kAppleCount);
-    counted.setText(numberText(count));
-    // Counting aloud as the apples land, after the dong.
-    if (landed) app.say(kWindow, {phrase::number(static_cast<int>(count))});
-    // The crate fills from compartment 1 whichever apples went in; a count
-    // of 0 leaves it as it is, empty.
-    for (int c = 1; c <= 10; ++c) {
-        if (counted.text() != numberText(c)) continue;
-        for (int k = 1; k <= 10; ++k)
-            f.picture(crateApple(k)).setVisible(k <= c);
+        // Counting aloud as the apples land, after the dong.
+        app.say(kWindow, {phrase::number(applesInBox(tree))});
     }
 }
 
@@ -272,21 +240,11 @@ void dropApple(Forms& app, const Apple& apple, const MouseArgs&) {
 // or the adult beside them, not by the game. The apples stay in play.
 void checkMyAnswer(Forms& app) {
     Form& f = app.form(kWindow);
-    setResultsVisible(f, true);
-    f.label(kAskedNumber).setCaption(f.textField("picktxt").text());
-    // Still "" only when no apple has been let go since the window loaded.
-    if (f.textField("oneanstxt").text().empty())
-        for (const Apple& a : kApples)
-            f.textField(a.field).setText("0");
-    // Every field holds "0" or "1" now.
-    double count = 0;
-    for (const Apple& a : kApples)
-        count += app.readStrict(f.textField(a.field).text());
-    f.label(kPickedCount).setCaption(numberText(count));
-    // The count and the number side by side, for the child and the adult to judge.
-    const int number = static_cast<int>(readLenient(f.textField("picktxt").text()));
-    app.say(kWindow,
-            {phrase::numbered("picked", static_cast<int>(count)), phrase::numbered("answer-was", number)});
+    Tree& tree = f.model<Tree>();
+    check(tree);
+    show(tree, f);
+    app.say(kWindow, {phrase::numbered("picked", *tree.pickedAtCheck),
+                      phrase::numbered("answer-was", askedNumber(tree))});
 }
 
 } // namespace
@@ -307,9 +265,9 @@ FormDef definition() {
     f.onClick(kCheckMyAnswer, checkMyAnswer);
     f.onClick(kPlayAgain, playAgain);
     f.onClick(kSpeaker, sayHowMany);
-    for (const Apple& a : kApples) {
-        bindDrag(f, a.picture);
-        f.onMouseUp(a.picture, [&a](Forms& app, const MouseArgs& e) { dropApple(app, a, e); });
+    for (int k = 1; k <= 10; ++k) {
+        bindDrag(f, kApples[k - 1].picture);
+        f.onMouseUp(kApples[k - 1].picture, [k](Forms& app, const MouseArgs& e) { dropApple(app, k, e); });
     }
     return f;
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Complete The Sequence: the window, its set-up, the six questions and the
-// answers with their banners. The activity plays no sound.
+// Complete The Sequence: the window, its set-up, and the handlers that turn
+// a click or a banner's tick into a change of the Quiz (sequence_model.h)
+// and show it. The activity plays no sound.
 #include "sequence.h"
 
-#include "activities/deck.h"
 #include "activities/phrases.h"
 #include "app/forms/number_text.h"
+#include "menu/outcome_windows.h"
+#include "sequence_model.h"
 
 #include <algorithm>
 #include <array>
@@ -65,48 +67,14 @@ FormDef table() {
     return f;
 }
 
-// A question's words as written and as the voice says them.
-struct Asking {
-    const char* text;
-    const char* phrase;
-};
-constexpr Asking kAfter{"What number comes AFTER this?", "sequence-after.wav"};
-constexpr Asking kBefore{"What number comes BEFORE this?", "sequence-before.wav"};
-constexpr Asking kTwoMore{"What number is 2 MORE than this?", "sequence-two-more.wav"};
-
-// The six questions: the number asked about, shown as its quantity tile; the
-// numeral tiles offered at places 1 to 4 from the left; the right one of them.
-struct Question {
-    std::string_view key;
-    const Asking& asking;
-    int squares;
-    std::array<int, 4> choices;
-    int answer;
-};
-constexpr Question kQuestions[] = {
-    {"1", kAfter, 5, {7, 4, 6, 5}, 6},   // after 5 comes 6
-    {"2", kBefore, 3, {9, 3, 4, 2}, 2},  // before 3 comes 2
-    {"3", kAfter, 9, {1, 10, 3, 8}, 10}, // after 9 comes 10
-    {"4", kBefore, 8, {10, 5, 7, 9}, 7}, // before 8 comes 7
-    {"5", kAfter, 1, {4, 1, 2, 3}, 2},   // after 1 comes 2
-    {"6", kTwoMore, 5, {3, 4, 7, 5}, 7}, // 5 and 2 more make 7
-};
-
 constexpr float kQuantityLeft = 3480, kQuantityTop = 1680;
 constexpr float kChoiceTop = 4200;
 constexpr float kPlaceLeft[4] = {840, 2640, 4560, 6360};
 
-// The question a key names; nullptr for any other text.
-const Question* questionOf(const std::string& key) {
-    for (const Question& q : kQuestions)
-        if (key == q.key) return &q;
-    return nullptr;
-}
-
 // Tiles that leave the screen are hidden where they stood; only the ones in
 // use are moved.
 void setUpQuestion(Form& f, const Question& q) {
-    f.label("lblquestion").setCaption(q.asking.text);
+    f.label(kQuestion).setCaption(q.asking.text);
     for (int n = 1; n <= 10; ++n) {
         Picture tile = f.picture(quantityTile(n));
         tile.setVisible(n == q.squares);
@@ -119,18 +87,33 @@ void setUpQuestion(Form& f, const Question& q) {
             .setVisible(std::find(q.choices.begin(), q.choices.end(), n) != q.choices.end());
 }
 
-// A feedback banner and the timer that counts it out.
+// A feedback banner and the timer that counts it out, by Feedback.
 struct Banner {
     const char* picture;
     const char* timer;
     const char* phrase;
 };
-constexpr Banner kCorrect{kCorrectBanner, kCorrectTimer, "banner-correct.wav"};
-constexpr Banner kTryAgain{kTryAgainBanner, kTryAgainTimer, "banner-try-again.wav"};
-constexpr Banner kBanners[] = {kCorrect, kTryAgain};
+constexpr Banner kBanners[] = {
+    {kCorrectBanner, kCorrectTimer, "banner-correct.wav"},
+    {kTryAgainBanner, kTryAgainTimer, "banner-try-again.wav"},
+};
+constexpr Feedback kFeedbacks[] = {Feedback::Correct, Feedback::TryAgain};
+const Banner& bannerOf(Feedback f) {
+    return kBanners[static_cast<int>(f)];
+}
 
-// kBannerSeconds between banners, and the seconds a banner shows.
-constexpr const char* kSecondsAtRest = "3";
+// The window from its model: the question on screen, the banners with
+// their timers, and the hidden fields. A timer switched on again keeps its
+// pace, so a banner's countdown runs on.
+void show(const Quiz& quiz, Form& f) {
+    if (const Question* q = questionOn(quiz)) setUpQuestion(f, *q);
+    for (Feedback feedback : kFeedbacks) {
+        f.picture(bannerOf(feedback).picture).setVisible(quiz.up(feedback));
+        f.timer(bannerOf(feedback).timer).setEnabled(quiz.up(feedback));
+    }
+    f.label(kBannerSeconds).setCaption(numberText(quiz.bannerSeconds));
+    show(quiz.deck, f);
+}
 
 // Where the tiles wait off the window (it is 8850 twips wide).
 constexpr float kParkLeft = 9000;
@@ -153,13 +136,12 @@ void parkAllTiles(Forms& app) {
 // closes the window in the same call, so that question is never seen.
 void askNextQuestion(Forms& app) {
     Form& f = app.form(kWindow);
-    QuestionDeck deck(app, f);
-    deck.draw();
-    const Question* q = questionOf(deck.drawn());
-    if (q) setUpQuestion(f, *q);
-    if (deck.count() == 0)
+    Quiz& quiz = f.model<Quiz>();
+    quiz.deck.draw(app);
+    show(quiz, f);
+    if (quiz.deck.count() == 0)
         app.unload(kWindow);
-    else if (q)
+    else if (const Question* q = questionOn(quiz))
         app.say(kWindow, {q->asking.phrase});
 }
 
@@ -167,15 +149,10 @@ void setUpVisit(Forms& app) {
     Form& f = app.form(kWindow);
     f.label(kOutcome1).setVisible(false);
     f.label(kOutcome2).setVisible(false);
-    f.picture(kCorrectBanner).setVisible(false);
-    f.picture(kTryAgainBanner).setVisible(false);
-    f.timer(kTryAgainTimer).setEnabled(false);
-    f.timer(kCorrectTimer).setEnabled(false);
-    QuestionDeck deck(app, f);
-    deck.forgetDrawn();
-    for (const Question& q : kQuestions)
-        deck.add(q.key);
+    Quiz& quiz = f.model<Quiz>();
+    startVisit(quiz);
     parkAllTiles(app);
+    show(quiz, f);
     askNextQuestion(app);
 }
 
@@ -185,46 +162,36 @@ void backToMenu(Forms& app) {
 }
 
 void openOutcome1(Forms& app) {
-    app.show("info");
+    app.show(outcome::kWindowN1);
 }
 void openOutcome2(Forms& app) {
-    app.show("info2");
+    app.show(outcome::kWindowN2);
 }
 
-// A click on a numeral tile (big1 ... big10) is judged against the right
-// answer of the question on screen. Clicks are not blocked while a banner
-// shows, so the other banner can join the first.
-void choose(Forms& app, int numeral) {
+// A click on a numeral tile (big1 ... big10), judged against the question
+// on screen.
+void chooseNumeral(Forms& app, int numeral) {
     Form& f = app.form(kWindow);
-    const Question* q = questionOf(f.textField("picktxt").text());
-    if (!q) return;
-    const Banner& banner = numeral == q->answer ? kCorrect : kTryAgain;
-    f.picture(banner.picture).setVisible(true);
-    // Already on, the timer keeps its pace and the countdown runs on.
-    f.timer(banner.timer).setEnabled(true);
-    app.say(kWindow, {banner.phrase});
+    Quiz& quiz = f.model<Quiz>();
+    const std::optional<Feedback> feedback = choose(quiz, numeral);
+    if (!feedback) return;
+    show(quiz, f);
+    app.say(kWindow, {bannerOf(*feedback).phrase});
 }
 
-// One second of a banner, from either banner's timer. Both count the one
-// caption kBannerSeconds, so with both banners up it falls twice as fast;
-// the timer that brings it to 0 takes its banner away and moves on, and the
-// other counts on from the start.
-void countBannerDown(Forms& app, const Banner& banner) {
+// One second of a banner, from either banner's timer; the tick that ends it
+// moves on to the next question.
+void countBannerDown(Forms& app, Feedback banner) {
     Form& f = app.form(kWindow);
-    f.picture(banner.picture).setVisible(true);
-    Label seconds = f.label(kBannerSeconds);
-    seconds.setCaption(numberText(readLenient(seconds.caption()) - 1));
-    if (app.readStrict(seconds.caption()) != 0) return;
-    f.picture(banner.picture).setVisible(false);
-    f.timer(banner.timer).setEnabled(false);
-    seconds.setCaption(kSecondsAtRest);
-    askNextQuestion(app); // may close the window: nothing may follow it here
+    Quiz& quiz = f.model<Quiz>();
+    const bool over = countDown(quiz, banner);
+    show(quiz, f);
+    if (over) askNextQuestion(app); // may close the window: nothing may follow it here
 }
 
 // Hear it again: the question on screen.
 void sayQuestionAgain(Forms& app) {
-    if (const Question* q = questionOf(app.form(kWindow).textField("picktxt").text()))
-        app.say(kWindow, {q->asking.phrase});
+    if (const Question* q = questionOn(app.form(kWindow).model<Quiz>())) app.say(kWindow, {q->asking.phrase});
 }
 
 } // namespace
@@ -237,11 +204,11 @@ FormDef definition() {
     f.onClick(kOutcome2, openOutcome2);
     f.onClick(kSpeaker, sayQuestionAgain);
     for (int n = 1; n <= 10; ++n) {
-        f.onClick(numeralTile(n), [n](Forms& app) { choose(app, n); });
+        f.onClick(numeralTile(n), [n](Forms& app) { chooseNumeral(app, n); });
         f.onFocus(numeralTile(n), [n](Forms& app) { app.say(kWindow, {phrase::number(n)}); });
     }
-    for (const Banner& b : kBanners)
-        f.onTimer(b.timer, [&b](Forms& app) { countBannerDown(app, b); });
+    for (Feedback b : kFeedbacks)
+        f.onTimer(bannerOf(b).timer, [b](Forms& app) { countBannerDown(app, b); });
     return f;
 }
 

@@ -4,6 +4,7 @@
 
 #include "form_def.h"
 
+#include <any>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -139,6 +140,13 @@ class Form {
 
     // Plain window variables (numbers kept outside any widget).
     float& variable(const std::string& name) { return variables_[name]; }
+    // The window's game state as one typed value: made by its default on
+    // first use and gone with this load, so a window opens afresh. One type
+    // per window; asking for another is a programming error and throws.
+    template <class T> T& model() {
+        if (!model_.has_value()) model_.emplace<T>();
+        return std::any_cast<T&>(model_);
+    }
 
     // Read-only view for the front end and tests, front to back.
     const std::vector<WidgetState>& widgets() const { return widgets_; }
@@ -165,6 +173,7 @@ class Form {
     bool loaded_ = true;
     std::vector<WidgetState> widgets_;
     std::map<std::string, float> variables_;
+    std::any model_;
 };
 
 } // namespace tallowby

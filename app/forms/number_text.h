@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numbers kept in captions and text fields are stored as text; these are the
-// three conversions every handler uses to write and read them back.
+// Numbers shown in captions and text fields are text. Handlers only write
+// them, from their window's model (numberText); the readings serve what
+// looks at a window from outside: the monkey's rules and the tests.
 #pragma once
 
 #include <optional>

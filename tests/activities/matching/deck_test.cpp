@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The question deck on a bare window that holds only its two widgets.
+// The question deck, and its view on a bare window that holds only its two widgets.
 #include "activities/deck.h"
 #include "tests/harness/harness.h"
 
@@ -24,7 +24,7 @@ std::vector<FormDef> deckWindow() {
 struct Deck : ::testing::Test {
     Harness h{deckWindow()};
     Form& quiz = h.app.form("quiz");
-    QuestionDeck deck{h.app, quiz};
+    QuestionDeck deck;
     Names keys() {
         Names all;
         for (int i = 0; i < deck.count(); ++i)
@@ -73,8 +73,9 @@ TEST_F(Deck, ADrawTakesTheChosenKeyOutAndTheKeysBehindMoveUp) {
         deck.clear();
         deck.add(kTen);
         h.platform.scripted = {c.r};
-        deck.draw();
+        deck.draw(h.app);
         EXPECT_EQ(deck.drawn(), c.drawn) << "r=" << c.r;
+        show(deck, quiz);
         EXPECT_EQ(quiz.textField("picktxt").text(), c.drawn) << "kept in the window";
         EXPECT_EQ(keys(), c.left) << "r=" << c.r;
     }
@@ -83,22 +84,22 @@ TEST_F(Deck, ADrawTakesTheChosenKeyOutAndTheKeysBehindMoveUp) {
 TEST_F(Deck, ADeckOfOneGivesItsKeyAndIsThenEmpty) {
     deck.add("only");
     h.platform.scripted = {0.99f};
-    deck.draw();
+    deck.draw(h.app);
     EXPECT_EQ(deck.drawn(), "only");
     EXPECT_EQ(deck.count(), 0);
 }
 
 TEST_F(Deck, AnEmptyDeckKeepsTheLastKeyAndUsesNoRandomValue) {
     deck.add("a");
-    deck.draw();
+    deck.draw(h.app);
     const int used = h.platform.randomDraws;
     h.platform.scripted = {0.9f};
-    deck.draw();
-    deck.draw();
+    deck.draw(h.app);
+    deck.draw(h.app);
     EXPECT_EQ(deck.drawn(), "a");
     EXPECT_EQ(h.platform.randomDraws, used);
     deck.add(kTen);
-    deck.draw();
+    deck.draw(h.app);
     EXPECT_EQ(deck.drawn(), "10") << "the value meant for the next real draw is still there";
 }
 
@@ -108,7 +109,7 @@ TEST_F(Deck, NoKeyComesTwiceFromOneFillingAndARefillBringsThemAllBack) {
         deck.add(kTen);
         std::set<std::string> drawn;
         for (int k = 0; k < 10; ++k) {
-            deck.draw();
+            deck.draw(h.app);
             EXPECT_TRUE(drawn.insert(deck.drawn()).second) << deck.drawn() << " twice";
         }
         EXPECT_EQ(drawn.size(), 10u);
@@ -119,7 +120,7 @@ TEST_F(Deck, NoKeyComesTwiceFromOneFillingAndARefillBringsThemAllBack) {
 
 TEST_F(Deck, ForgettingTheDrawnKeyEmptiesPicktxtOnly) {
     deck.add(kTen);
-    deck.draw();
+    deck.draw(h.app);
     deck.forgetDrawn();
     EXPECT_EQ(deck.drawn(), "");
     EXPECT_EQ(deck.count(), 9);
