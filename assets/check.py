@@ -5,7 +5,7 @@ GIFs are parsed byte by byte (colour table of 256, transparent index 255),
 since image libraries hide exactly the details that the game relies on.
 The cues are checked for what is heard: no click anywhere, matching loudness,
 and the trailing silence the sound backend eats into; the spoken phrases
-likewise, by voice_check.py.
+likewise by voice_check.py, except that they end where the voice dies away.
 """
 import os
 import sys

@@ -1,12 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Speak every phrase of catalogue/phrases.tsv into assets/voice/, one WAV file a line.
 
-The voice is Festival's cmu_us_slt_arctic_hts, a little slower than its own
-pace: slowing its engine down further blurs the vowels (see SPEED), so the
-phrases are made clear for children by their wording in the table as well. Each phrase is then made
-to play like a cue: speech starts within 50 ms of the start, every phrase is as
-loud as the cues, 5 ms fades at both ends, and the same 0.3 s of trailing
-silence, since the sound backend drops the last ~100 ms of what it plays.
+The voice is Festival's cmu_us_slt_arctic_hts, slowed to a child's pace by
+its engine's speed (see SPEED) and by the pauses the table's punctuation
+asks for: a comma for a breath, "..." for the longer pause before a number
+or a card the child looks for. The rendered audio is never stretched.
+Each phrase is then made to play like a cue: speech starts within 50 ms of
+the start, every phrase is as loud as the cues, 5 ms fades at both ends.
+A phrase ends where its voice has died away: the game hears a phrase out
+at its file's end, so silence after it would only delay what comes next
+(a cue landing in it would have the phrase said again). That holds for
+"picked-N" too, though "answer-was-M" always follows it: the game joins the
+two with a pause of its own, cutting each part where its voice has died away.
 16-bit mono at 22.05 kHz: plenty for a voice, half the size of the cues' rate.
 
 A recording in recordings/ under a phrase's file name is used instead of the
@@ -24,7 +29,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 import numpy as np
 
-from sounds import FADE, TAIL, TARGET_RMS_DB, write_wav
+from sounds import FADE, TARGET_RMS_DB, write_wav
 
 RATE = 22050
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -32,13 +37,15 @@ TABLE = os.path.join(HERE, "catalogue", "phrases.tsv")
 OUT = os.path.join(HERE, "voice")
 RECORDINGS = os.path.join(HERE, "recordings")
 
-# A little slower than the voice's own pace, for children still learning the
-# words, and no slower: the HTS engine slows down by stretching its states,
-# which blurs the vowels. At 0.87 (1.15 times slower) the recogniser of
-# tests/voice hears "six" alone as "ten" and misses 11.6 % of the table's
-# words; at 0.95 it misses 8.3 % (6.3 % at 1.0), and the phrases stay within
-# the game's size budget.
-SPEED = 0.95
+# The engine's speed for a sentence: slower than the voice's own pace, for
+# children, who follow about 120 to 150 words a minute. The HTS engine slows
+# down by stretching every state alike, which blurs the vowels if pushed
+# further; the pauses of the table's punctuation do the rest of the slowing.
+SPEED = 0.86
+# A word alone ("Six.", "Exit.") has no pace to slow, only its sounds to
+# blur: at 0.86 the recogniser of tests/voice hears "six" as "ten" among the
+# ten number words. It keeps nearly the voice's own speed.
+WORD_SPEED = 0.95
 PEAK_DB = -1.0        # never louder than this; speech peaks well above its RMS
 ONSET_DB = -40.0      # speech has begun at the first sample this loud (check.py too)
 LEAD_IN = 0.04        # s kept before that sample, so a soft first sound is not cut
@@ -47,8 +54,6 @@ DECAY = 0.03          # s kept after the last sample above END_DB, for the voice
 END_DB = -55.0
 HOLD = 0.01          # s: the limiter lowers the gain this long either side of a peak
 VOICE = "(voice_cmu_us_slt_arctic_hts)"
-# The HTS engine ignores Duration_Stretch; its own speed (-r) sets the pace.
-PACE = f'(set! hts_engine_params (append hts_engine_params (list (list "-r" {SPEED:.4f}))))'
 NAME = re.compile(r"^[a-z0-9][a-z0-9-]*\.wav$")
 
 
@@ -96,7 +101,10 @@ def synthesise(text, folder, name):
     wav = os.path.join(folder, name)
     with open(src, "w", encoding="utf-8") as f:
         f.write(text + "\n")
-    subprocess.run(["text2wave", "-eval", VOICE, "-eval", PACE, src, "-o", wav],
+    # The HTS engine ignores Duration_Stretch; its own speed (-r) sets the pace.
+    speed = WORD_SPEED if len(text.split()) == 1 else SPEED
+    pace = f'(set! hts_engine_params (append hts_engine_params (list (list "-r" {speed:.4f}))))'
+    subprocess.run(["text2wave", "-eval", VOICE, "-eval", pace, src, "-o", wav],
                    check=True, capture_output=True)
     return resampled(wav)
 
@@ -121,7 +129,7 @@ def loudness_db(x):
 
 
 def finish(y):
-    """Trim to LEAD_IN before the speech, set loudness, fade both ends, add the silence."""
+    """Trim to LEAD_IN before the speech and DECAY after it, set loudness, fade both ends."""
     y = y / np.abs(y).max() * 0.5
     end = len(y) - onset(y[::-1], END_DB)
     end = min(len(y), end + int(DECAY * RATE))
@@ -139,7 +147,7 @@ def finish(y):
         # limiter takes a little of it back, so set it and limit again.
         for _ in range(6):
             x = limit(x * 10 ** ((TARGET_RMS_DB - loudness_db(x)) / 20), cap)
-    return np.concatenate([x, np.zeros(int(TAIL * RATE))])
+    return x
 
 
 def render(phrase, folder):

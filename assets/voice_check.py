@@ -4,8 +4,9 @@
 Used by check.py after every render, and by the voice test in CI, so that a
 file replaced by hand (a human recording, say) is held to the same figures:
 16-bit mono 22.05 kHz, speech within 50 ms of the start, 5 ms fades, the same
-loudness as each other and as the cues, and the trailing silence the sound
-backend eats into. Needs numpy only.
+loudness as each other and as the cues, and an end where the voice has died
+away: the game hears a phrase out at its file's end, so no silence may trail
+it (the cues keep theirs, see check.py). Needs numpy only.
 """
 import os
 import wave
@@ -17,7 +18,8 @@ from voice import MAX_LEAD_IN, ONSET_DB, PEAK_DB, RATE, read_table
 HERE = os.path.dirname(os.path.abspath(__file__))
 CUES = ["Chime.wav", "startup.wav", "correct.wav", "Endlvl.wav", "dong.wav", "click.wav"]
 
-SILENT_TAIL = 0.25        # s of digital silence at the end, as the cues keep
+DIED_AWAY_DB = -55.0      # a voice this quiet has died away, as the game counts it (app/qt/clip.h)
+ENDS_WITHIN = 0.05        # s at most from the last sample that loud to the file's end
 FADE = 0.005              # s: nothing may rise from or fall to silence faster
 LOUDNESS_SPREAD = 2.0     # dB between the quietest and the loudest phrase
 CUE_DIFFERENCE = 3.0      # dB at most between any phrase and any cue
@@ -82,8 +84,11 @@ def check_voice(folder=os.path.join(HERE, "voice"), table=os.path.join(HERE, "ca
         lead_in = lead[0] / RATE if len(lead) else len(s) / RATE
         if lead_in > MAX_LEAD_IN:
             faults.append(f"{name}: speech starts {lead_in * 1000:.0f} ms in, wanted {MAX_LEAD_IN * 1000:.0f}")
-        if tail / RATE < SILENT_TAIL:
-            faults.append(f"{name}: {tail / RATE:.3f} s of trailing silence, wanted {SILENT_TAIL}")
+        heard = np.flatnonzero(np.abs(s) >= 32768 * 10 ** (DIED_AWAY_DB / 20))
+        after = (len(s) - 1 - heard[-1]) / RATE if len(heard) else len(s) / RATE
+        if after > ENDS_WITHIN:
+            faults.append(f"{name}: ends {after:.3f} s after its voice has died away"
+                          f" ({tail / RATE:.3f} s of it silent), wanted at most {ENDS_WITHIN}")
         for end, part in (("start", x), ("end", x[::-1])):
             if fade_excess(part, RATE) > 1:
                 faults.append(f"{name}: no {FADE * 1000:.0f} ms fade at the {end}")
@@ -94,7 +99,7 @@ def check_voice(folder=os.path.join(HERE, "voice"), table=os.path.join(HERE, "ca
             faults.append(f"{name}: {len(s) / RATE:.1f} s long")
         loudness[name] = loudness_db(x)
         figures.append(f"{name:30s} {loudness[name]:6.2f} dB  lead-in {lead_in * 1000:3.0f} ms  "
-                       f"silence {tail / RATE:.3f} s  {len(s) / RATE:.2f} s")
+                       f"ends {after:.3f} s after dying away  {len(s) / RATE:.2f} s")
     if loudness:
         low, high = min(loudness.values()), max(loudness.values())
         if high - low > LOUDNESS_SPREAD:

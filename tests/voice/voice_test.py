@@ -2,17 +2,26 @@
 """The spoken phrases as a child's ear meets them, in CI.
 
 The files: every line of assets/catalogue/phrases.tsv has its WAV in assets/voice/, in
-the format, loudness, lead-in and trailing silence that assets/check.py holds
+the format, loudness, lead-in and end that assets/check.py holds
 them to after a render; a file replaced by hand is held to the same.
+
+Pace: a child follows speech at about 120 to 150 words a minute, as an adult
+reads to them. Every phrase of four words or more is timed from its first to
+its last sound (its pauses count, the silence around it does not): the
+median at most 160 words a minute, none faster than 190.
 
 Intelligibility: a speech recogniser (pocketsphinx with its US English model)
 stands in for a listener. The number words are the game's core, so each
 alone must be heard as exactly itself by a recogniser that knows only the ten
 (a grammar of one | two | ... | ten), as a child who knows the numbers
-listens. Over the whole table, with the full language model, the word error
-rate must stay at or under 15 %.
+listens; and inside every sentence that says one, with the sentence's other
+words given and any number allowed in its place, the recogniser must pick
+the number that was said. Over the whole table, with the full language
+model, the word error rate must stay at or under 10 %. The recogniser learnt
+from adults reading quickly, so its open score alone would punish a slower
+voice: the number words are judged by that choice, the rest by ear.
 
-Run: /usr/bin/python3 voice_test.py [-v] [WordErrorsTest FilesTest IntelligibilityTest]
+Run: /usr/bin/python3 voice_test.py [-v] [WordErrorsTest FilesTest PaceTest IntelligibilityTest]
 """
 import os
 import subprocess
@@ -26,14 +35,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
 sys.path.insert(0, ASSETS)
 
-from voice import read_table  # noqa: E402
-from voice_check import check_voice  # noqa: E402
+from voice import ONSET_DB, read_table  # noqa: E402
+from voice_check import check_voice, read_wav  # noqa: E402
 
 # The phrases as the desktop plays them, or another folder of the same WAV
 # files (the web edition's MP3 phrases decoded back, by web_voice.sh).
 VOICE = os.environ.get("TALLOWBY_VOICE_DIR", os.path.join(ASSETS, "voice"))
 MODEL = "/usr/share/pocketsphinx/model/en-us"
-WORST_WER = 0.15
+WORST_WER = 0.10
+PACE_WORDS = 4        # phrases this long or longer are timed
+PACE_MEDIAN = 160     # words a minute, over those phrases
+PACE_FASTEST = 190
 PAD = "0.3"           # s of room before and after, as the game plays a phrase
 ROOM_DB = -70.0       # dB of full scale: a quiet room
 NUMBER_WORDS = "one two three four five six seven eight nine ten".split()
@@ -80,11 +92,116 @@ class WordErrorsTest(unittest.TestCase):
         self.assertNotEqual(words("Find two."), words("find ten"))
 
 
+def spoken_words(text):
+    """The words as the table spells them, lower case, without punctuation or pause marks."""
+    return "".join(c if c.isalnum() or c == "'" else " " for c in text.lower()).split()
+
+
+def numbered(name):
+    """N of a name ending in -N.wav ("find-5.wav" -> 5), or None."""
+    stem = name[:-len(".wav")].rsplit("-", 1)
+    return int(stem[1]) if len(stem) == 2 and stem[1].isdigit() else None
+
+
+def number_places(name, text):
+    """The sentence's words, and the places that say a number in it: any of the
+    ten number words, and "no" in a phrase for none ("picked-0.wav")."""
+    said = spoken_words(text)
+    places = [i for i, w in enumerate(said) if w in NUMBER_WORDS or (w == "no" and numbered(name) == 0)]
+    return said, places
+
+
+def forced_choice_table(table):
+    """One grammar per sentence shape and the phrases of that shape, for every
+    phrase that says a number: [(grammar's JSGF rule, [(name, words)])].
+
+    A shape is the sentence with its number places open; each place allows
+    the ten number words, and "no" where a phrase of that shape says it.
+    """
+    shapes = {}
+    for name, text in table:
+        said, places = number_places(name, text)
+        if not places:
+            continue
+        shape = tuple("<n>" if i in places else w for i, w in enumerate(said))
+        shapes.setdefault(shape, []).append((name, said, places))
+    rules = []
+    for shape, phrases in shapes.items():
+        choices = list(NUMBER_WORDS) + (["no"] if any(said[i] == "no" for _, said, places in phrases
+                                                      for i in places) else [])
+        slot = "(" + " | ".join(choices) + ")"
+        rule = " ".join(slot if w == "<n>" else w for w in shape)
+        rules.append((rule, [(name, said) for name, said, _ in phrases]))
+    return rules
+
+
+def speech_seconds(path):
+    """How long the phrase speaks: from its first to its last sample at least
+    ONSET_DB loud. Pauses inside count; the lead-in and the silence after do not."""
+    s, form = read_wav(path)
+    loud = np.flatnonzero(np.abs(s) >= 32768 * 10 ** (ONSET_DB / 20))
+    return (loud[-1] + 1 - loud[0]) / form[2] if len(loud) else 0.0
+
+
+def pace_table(table, folder):
+    """(name, words, seconds of speech, words a minute) of every phrase of PACE_WORDS or more."""
+    rows = []
+    for name, text in table:
+        n = len(spoken_words(text))
+        if n >= PACE_WORDS:
+            seconds = speech_seconds(os.path.join(folder, name))
+            rows.append((name, n, seconds, 60 * n / seconds if seconds else float("inf")))
+    return rows
+
+
+class SentenceShapesTest(unittest.TestCase):
+    """The forced choice's table, built from the phrase table, checked on a few lines."""
+
+    def test_each_shape_opens_its_number_places(self):
+        table = [("find-5.wav", "Find the number, five."), ("find-8.wav", "Find the number, eight."),
+                 ("picked-0.wav", "You picked up no apples."), ("picked-3.wav", "You picked up three apples."),
+                 ("put-apples-1.wav", "Please put one apple in the box."),
+                 ("ordering-instruction.wav", "Put them in order, from one to ten."),
+                 ("menu-about.wav", "About."), ("in-place-2.wav", "No, two are.")]
+        choice = "(" + " | ".join(NUMBER_WORDS) + ")"
+        with_no = "(" + " | ".join(NUMBER_WORDS + ["no"]) + ")"
+        self.assertEqual(forced_choice_table(table), [
+            (f"find the number {choice}", [("find-5.wav", "find the number five".split()),
+                                           ("find-8.wav", "find the number eight".split())]),
+            # "no" only where a phrase of the shape says it for none.
+            (f"you picked up {with_no} apples", [("picked-0.wav", "you picked up no apples".split()),
+                                                 ("picked-3.wav", "you picked up three apples".split())]),
+            (f"please put {choice} apple in the box", [("put-apples-1.wav",
+                                                         "please put one apple in the box".split())]),
+            # "to" is not "two": places are found by spelling, not by sound.
+            (f"put them in order from {choice} to {choice}",
+             [("ordering-instruction.wav", "put them in order from one to ten".split())]),
+            (f"no {choice} are", [("in-place-2.wav", "no two are".split())]),
+        ])
+
+    def test_pause_marks_are_not_words(self):
+        self.assertEqual(spoken_words("Find the number, | eight."), "find the number eight".split())
+        self.assertEqual(spoken_words("Uh oh! Some numbers..."), "uh oh some numbers".split())
+
+
 class FilesTest(unittest.TestCase):
     def test_every_phrase_is_there_and_plays_like_a_cue(self):
         faults, figures = check_voice()
         self.assertEqual(faults, [], "\n".join(figures))
         self.assertEqual(len(figures), len(read_table()))
+
+
+class PaceTest(unittest.TestCase):
+    def test_phrases_go_at_a_childs_pace(self):
+        rows = pace_table(read_table(), VOICE)
+        for name, n, seconds, wpm in sorted(rows, key=lambda r: r[3]):
+            print(f"{name:30s} {n:2d} words  {seconds:5.2f} s  {wpm:5.0f} words a minute", file=sys.stderr)
+        paces = [wpm for *_, wpm in rows]
+        median = float(np.median(paces))
+        print(f"{len(rows)} phrases: median {median:.0f}, fastest {max(paces):.0f} words a minute",
+              file=sys.stderr)
+        self.assertLessEqual(median, PACE_MEDIAN)
+        self.assertEqual([(name, round(wpm)) for name, _, _, wpm in rows if wpm > PACE_FASTEST], [])
 
 
 def recogniser(grammar=None):
@@ -101,12 +218,13 @@ def recogniser(grammar=None):
     return Decoder(config)
 
 
-def heard(decoder, path):
+def heard(decoder, path, spelt=False):
     """What the recogniser hears in the WAV file, resampled to its 16 kHz.
 
     A quiet, fixed noise floor stands in for the room: the recogniser's front end
     takes logarithms of band energies, and the files' digital silence is no
-    sound a listener ever hears.
+    sound a listener ever hears. Words come as words() writes them, or as
+    spelt by the recogniser when spelt is set (a grammar's own words).
     """
     pcm = subprocess.run(["sox", "-R", path, "-t", "raw", "-e", "signed-integer", "-b", "16",
                           "-c", "1", "-r", "16000", "-", "pad", PAD, PAD],
@@ -117,7 +235,9 @@ def heard(decoder, path):
     decoder.process_raw(np.clip(np.rint(samples), -32768, 32767).astype("<i2").tobytes(), False, True)
     decoder.end_utt()
     hyp = decoder.hyp()
-    return words(hyp.hypstr) if hyp else []
+    if not hyp:
+        return []
+    return hyp.hypstr.split() if spelt else words(hyp.hypstr)
 
 
 class IntelligibilityTest(unittest.TestCase):
@@ -142,6 +262,26 @@ class IntelligibilityTest(unittest.TestCase):
                 with self.subTest(word=word):
                     self.assertEqual(heard(decoder, os.path.join(VOICE, f"number-{n}.wav")),
                                      words(word))
+
+    def test_every_number_is_heard_in_its_sentence(self):
+        """Each sentence under a grammar of its own shape: the number that was
+        said must win over every other number in its place."""
+        rules = forced_choice_table(read_table())
+        self.assertTrue(rules)
+        with tempfile.TemporaryDirectory() as folder:
+            heard_right = 0
+            for index, (rule, phrases) in enumerate(rules):
+                grammar = os.path.join(folder, f"shape{index}.gram")
+                with open(grammar, "w", encoding="ascii") as f:
+                    f.write(f"#JSGF V1.0;\ngrammar shape;\npublic <sentence> = {rule};\n")
+                decoder = recogniser(grammar)
+                for name, said in phrases:
+                    with self.subTest(phrase=name):
+                        got = heard(decoder, os.path.join(VOICE, name), spelt=True)
+                        heard_right += got == said
+                        self.assertEqual(got, said)
+            total = sum(len(p) for _, p in rules)
+            print(f"numbers heard in their sentences: {heard_right} of {total}", file=sys.stderr)
 
     def test_the_phrases_are_understood(self):
         errors = sum(e for *_, e in self.results)

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web edition's phrases, as MP3 in the built site, decoded back to WAV
 # and heard by the same recogniser as the desktop's: encoding must not cost
-# a number word or push the word error rate past its limit.
+# a number word, alone or in its sentence, or push the word error rate past
+# its limit.
 #   web_voice.sh SITE_FOLDER
 set -euo pipefail
 site=$1
