@@ -27,11 +27,13 @@ struct Clip {
 // that is cut off, not a WAV, or of another encoding.
 std::optional<Clip> decodeWave(const QByteArray& file);
 
-// The silence kept between the speech of one part and the next: a speaker's
-// short breath, not the whole trailing silence of one file plus the lead-in of
-// the next. Counted from where the first part's sound has died away (-55 dB),
-// so a listener hears about 0.2 s between the words.
-inline constexpr int kPauseMs = 170;
+// The silence kept between the speech of one part and the next, which are
+// two sentences ("Click on the match..." then "Find the number... eight."):
+// the breath a reader takes between sentences, as long as the voice's own
+// pauses inside one, not the whole silence at the end of a file. Counted from
+// where the first part's sound has died away (-55 dB). web/page/audio.js
+// keeps the same pause.
+inline constexpr int kPauseMs = 350;
 
 // The parts as one utterance: each part but the last is cut where its speech
 // has died away, the next one's speech starts kPauseMs later (its lead-in

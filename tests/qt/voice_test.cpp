@@ -163,19 +163,21 @@ class VoiceTest : public QObject {
         QTest::newRow("one part, kept whole with its lead-in and tail")
             << std::vector{part(40, 500, 300)} << Stretches{{40, 540}} << 840;
         // The first part's tail goes; the pause is the next part's lead-in
-        // made up to 170 ms; the last keeps its tail.
+        // made up to kPauseMs; the last keeps its tail.
+        constexpr int p = kPauseMs;
         QTest::newRow("two parts") << std::vector{part(40, 500, 300), part(40, 300, 300)}
-                                   << Stretches{{40, 540}, {710, 1010}} << 1310;
+                                   << Stretches{{40, 540}, {540 + p, 840 + p}} << 1140 + p;
         QTest::newRow("three parts") << std::vector{part(40, 500, 300), part(40, 300, 300),
                                                     part(10, 100, 300)}
-                                     << Stretches{{40, 540}, {710, 1010}, {1180, 1280}} << 1580;
+                                     << Stretches{{40, 540}, {540 + p, 840 + p}, {840 + 2 * p, 940 + 2 * p}}
+                                     << 1240 + 2 * p;
         // A lead-in longer than the pause is shortened to it.
         QTest::newRow("a long lead-in") << std::vector{part(40, 500, 300), part(450, 300, 300)}
-                                        << Stretches{{40, 540}, {710, 1010}} << 1310;
-        QTest::newRow("a part without a tail")
-            << std::vector{part(0, 500, 0), part(0, 300, 300)} << Stretches{{0, 500}, {670, 970}} << 1270;
+                                        << Stretches{{40, 540}, {540 + p, 840 + p}} << 1140 + p;
+        QTest::newRow("a part without a tail") << std::vector{part(0, 500, 0), part(0, 300, 300)}
+                                               << Stretches{{0, 500}, {500 + p, 800 + p}} << 1100 + p;
         QTest::newRow("stereo") << std::vector{part(40, 500, 300, kRate, 2), part(40, 300, 300, kRate, 2)}
-                                << Stretches{{40, 540}, {710, 1010}} << 1310;
+                                << Stretches{{40, 540}, {540 + p, 840 + p}} << 1140 + p;
     }
     void partsJoinWithAShortPause() {
         QFETCH(std::vector<Clip>, parts);
@@ -310,7 +312,7 @@ class VoiceTest : public QObject {
             QtPlatform platform;
             for (int i = 0; i < kPhrases; ++i) {
                 platform.speak({phrase("number-5.wav")});
-                QTest::qWait(1300); // the phrase is 1.0 s long, 0.3 s of it silence
+                QTest::qWait(1300); // the phrase is about 0.5 s long: heard out before the next
             }
         }
         QTest::qWait(300); // what the ear has heard reaches it

@@ -14,8 +14,8 @@ const KEPT_PHRASE_PARTS = 6;
 
 // The parts of a phrase joined as the desktop joins them (app/qt/clip.h): a
 // part ends where its speech has died away (-55 dB) and the next part's
-// speech (from -40 dB) begins a speaker's short breath later.
-const PAUSE_S = 0.17;
+// speech (from -40 dB) begins a reader's breath between sentences later.
+const PAUSE_S = 0.35;
 const DIED_AWAY = 10 ** (-55 / 20);
 const ONSET = 10 ** (-40 / 20);
 

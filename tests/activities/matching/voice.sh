@@ -33,10 +33,10 @@ voice_nummatch() { # play | check
         # The phrase waits for the startup cue: it starts once the cue's sound is over.
         awk -v a="$instruction_start" -v b="$startup_end" 'BEGIN {exit !(a >= b)}' ||
             e2e_fail "the instruction started at $instruction_start ms, over the startup cue ending at $startup_end ms"
-        # The two parts as one utterance: a speaker's short pause between them, not
-        # the trailing silence of one file and the lead-in of the next.
+        # The two sentences as one utterance: a reader's breath between them,
+        # 0.35 s from where the first has died away to where the second is heard.
         pause=$(awk -v a="$question_start" -v b="$instruction_end" 'BEGIN {print a - b}')
-        awk -v p="$pause" 'BEGIN {exit !(p >= 150 && p <= 260)}' ||
+        awk -v p="$pause" 'BEGIN {exit !(p >= 250 && p <= 420)}' ||
             e2e_fail "a pause of $pause ms between the instruction and the question"
         read -r _ done_start done_end <<<"$(first_whole level-done.wav "$question_start")"
         heard_as "the first level-end panel's words, whole" "${done_start:-}"
