@@ -294,7 +294,9 @@ EMSCRIPTEN_KEEPALIVE const char* tb_constants() {
 
 // The visible windows as JSON, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* tb_view() {
-    tallowby::lastView = game ? game->view() : std::string("{\"windows\":[]}");
+    tallowby::lastView =
+        game ? game->view()
+             : tallowby::JsonWriter().beginObject().key("windows").beginArray().endArray().endObject().text();
     return tallowby::lastView.c_str();
 }
 
