@@ -6,7 +6,7 @@
 #include "app/qt/front_end.h"
 #include "app/qt/qt_platform.h"
 #include "app/qt/qt_timer_clock.h"
-#include "app/windows.h"
+#include "app/session.h"
 #include "menu/main_menu.h"
 
 #include <QApplication>
@@ -34,17 +34,17 @@ int main(int argc, char* argv[]) {
 
     tallowby::QtPlatform platform;
     tallowby::QtTimerClock clock;
-    tallowby::Forms forms(platform, clock);
+    tallowby::Session session(platform, clock);
+    tallowby::Forms& forms = session.forms();
     clock.attach(forms);
-    tallowby::defineAllWindows(forms);
-    tallowby::FrontEnd frontEnd(forms);
+    tallowby::FrontEnd frontEnd(session);
     // The one switch: every window full screen from the start. Anything
     // else on the command line is left alone, as it always was.
     if (QApplication::arguments().contains(QStringLiteral("--full-screen"))) frontEnd.setFullScreen(true);
     // The menu's button does what F11 does.
     platform.onToggleFullScreen([&frontEnd] { frontEnd.toggleFullScreen(); });
 
-    forms.start("main");
+    session.start();
     // A screen reader speaks for itself: the game's voice falls quiet so the
     // two never talk at once; the menu's loudspeaker turns it on again.
     tallowby::onScreenReader([&forms] { tallowby::main_menu::setVoice(forms, false); });

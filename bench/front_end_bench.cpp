@@ -7,7 +7,7 @@
 #include "activities/registry.h"
 #include "app/qt/form_window.h"
 #include "app/qt/front_end.h"
-#include "app/windows.h"
+#include "app/session.h"
 #include "bench/cases.h"
 #include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
@@ -53,17 +53,17 @@ struct PaintWatch : QObject {
 struct Screens {
     testing::RecordingPlatform platform;
     testing::VirtualClock clock;
-    Forms forms{platform, clock};
+    Session session{platform, clock};
+    Forms& forms = session.forms();
     std::unique_ptr<FrontEnd> frontEnd;
     PaintWatch watch;
 
     explicit Screens(bool fullScreen = false) {
         clock.attach(forms);
-        defineAllWindows(forms);
-        frontEnd = std::make_unique<FrontEnd>(forms);
+        frontEnd = std::make_unique<FrontEnd>(session);
         frontEnd->setFullScreen(fullScreen);
         qApp->installEventFilter(&watch);
-        forms.start("main");
+        session.start();
         paintAll("main");
     }
     ~Screens() { qApp->removeEventFilter(&watch); }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the web edition's site together in build-web/site/: the page, the
-# core's module (built by the "wasm" preset), the pictures from the rendered
-# assets as lossless WebP (the catalogue lists them), the cues and phrases as MP3, the
-# label font and the icons. Only what changed is made again. Needs
-# ImageMagick, lame, woff2 and fonts-liberation (web/packages.txt).
+# core's module (built by the "wasm" preset) and the constants and first view
+# read from it, the pictures from the rendered assets as lossless WebP (the
+# catalogue lists them), the cues and phrases as MP3, the label font and the
+# icons. Only what changed is made again. Needs ImageMagick, lame, woff2 and
+# fonts-liberation (web/packages.txt).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$top/build-web/site}
@@ -15,32 +16,19 @@ mkdir -p "$out"/{pictures/2x,sounds,voice,fonts,icons}
 stale() { [ ! -e "$2" ] || [ "$1" -nt "$2" ]; }
 copy() { stale "$1" "$2" && cp "$1" "$2"; return 0; }
 
-for f in style.css main.js audio.js manifest.webmanifest; do
+for f in style.css main.js layout.js audio.js manifest.webmanifest; do
     copy "$top/web/page/$f" "$out/$f"
 done
-# The menu's size, for the preloads' media queries below.
-menu_size=$(sed -n 's/.*window("main", "[^"]*", \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$top/menu/main_menu.cpp")
-[ -n "$menu_size" ] || { echo "build_site.sh: the menu's size not found in menu/main_menu.cpp" >&2; exit 1; }
 # The core's first view, from the module run once under node, which the page
 # draws while the module compiles (the wait for it was most of a slow
-# machine's wait for the menu); and the pictures it shows, the background
-# first, preloaded by the page's head so that none waits for a script to
-# name it, in the variant main.js will draw (wantsSharp and layOut there):
-# 2x from 1.5 device pixels a CSS pixel, or where the menu, with its title
-# bar (28 px) and border (2 px), is drawn more than 1.5 times its size.
-read -r sharp_width sharp_height < <(echo "$menu_size" |
-    awk '{ printf "%d %d\n", int(1.5 * ($1 / 15 + 2)) + 1, int(1.5 * ($2 / 15 + 28 + 2)) + 1 }')
-sharp_media="(min-resolution: 1.5dppx), (min-width: ${sharp_width}px) and (min-height: ${sharp_height}px)"
-plain_media="(max-resolution: 1.49dppx) and (max-width: $((sharp_width - 1))px), (max-resolution: 1.49dppx) and (max-height: $((sharp_height - 1))px)"
-first_view=$(node "$top/web/first_view.mjs" "$module")
-view=$(echo "$first_view" | sed -n 1p)
-first=""
-for picture in $(echo "$first_view" | sed -n 2p); do
-    first+="<link rel=\"preload\" as=\"image\" href=\"pictures/2x/$picture.webp\" media=\"$sharp_media\">\n"
-    first+="<link rel=\"preload\" as=\"image\" href=\"pictures/$picture.webp\" media=\"$plain_media\">\n"
-done
-sed "s|<!-- @FIRST-WINDOW@ -->|${first%\\n}|" "$top/web/page/index.html" |
-    view=$view awk '/<!-- @FIRST-VIEW@ -->/ { print ENVIRON["view"]; next } { print }' > "$out/index.html.new"
+# machine's wait for the menu); the pictures it shows, the background first,
+# preloaded by the page's head so that none waits for a script to name it;
+# and the core's constants as the page's constants.js (web/first_view.mjs).
+first_view=$(node "$top/web/first_view.mjs" "$module" "$out")
+view=$(echo "$first_view" | sed -n 1p) preloads=$(echo "$first_view" | sed -n '2,$p') awk '
+    /<!-- @FIRST-WINDOW@ -->/ { print ENVIRON["preloads"]; next }
+    /<!-- @FIRST-VIEW@ -->/ { print ENVIRON["view"]; next }
+    { print }' "$top/web/page/index.html" > "$out/index.html.new"
 if cmp -s "$out/index.html.new" "$out/index.html"; then rm "$out/index.html.new"; else mv "$out/index.html.new" "$out/index.html"; fi
 copy "$module/tallowby.js" "$out/tallowby.js"
 copy "$module/tallowby.wasm" "$out/tallowby.wasm"

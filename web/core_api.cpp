@@ -3,11 +3,12 @@
 // input, ticks and the end of a sound, and a JSON view of the loaded windows
 // it draws from. The page's own work (sound, timers' waiting, new tabs, full
 // screen) is asked for through the imports at the top; every rule stays here.
+// The numbers the page passes (pointer events, keys, buttons) are named by
+// tb_constants, which the build writes into the page (web/first_view.mjs).
 #include "activities/registry.h"
 #include "app/catalogue.h"
-#include "app/forms/forms.h"
-#include "app/forms/keyboard.h"
-#include "app/windows.h"
+#include "app/json.h"
+#include "app/session.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -18,9 +19,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-// What the page does for the core (web/page/core.js gives Module.web).
+// What the page does for the core: web/page/main.js gives these as
+// Module.web when it creates the module.
 EM_JS(void, web_play_cue, (const char* file), { Module.web.playCue(UTF8ToString(file)); });
 EM_JS(void, web_speak, (const char* files), { Module.web.speak(UTF8ToString(files).split("\n")); });
 EM_JS(void, web_stop_speaking, (), { Module.web.stopSpeaking(); });
@@ -115,44 +119,6 @@ class WebTimerClock : public TimerClock {
     int nextHandle_ = 0;
 };
 
-void appendEscaped(std::string& out, std::string_view text) {
-    out += '"';
-    for (char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char code[8];
-                std::snprintf(code, sizeof code, "\\u%04x", c);
-                out += code;
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-}
-
-std::string number(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
-    return text;
-}
-
 std::string colour(Colour c) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
@@ -174,21 +140,53 @@ const char* kindWord(WidgetKind kind) {
     }
 }
 
+// What the page tells of a pointer, by the numbers tb_constants names.
+enum class PointerEvent { Press, FingerDown, Move, Release };
+constexpr std::pair<const char*, PointerEvent> kPointerEvents[] = {
+    {"press", PointerEvent::Press},
+    {"fingerDown", PointerEvent::FingerDown},
+    {"move", PointerEvent::Move},
+    {"release", PointerEvent::Release},
+};
+constexpr std::pair<const char*, Key> kKeys[] = {
+    {"tab", Key::Tab},     {"enter", Key::Enter}, {"space", Key::Space}, {"left", Key::Left},
+    {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
+};
+constexpr std::pair<const char*, int> kButtons[] = {{"left", kLeft}, {"right", kRight}, {"middle", kMiddle}};
+
+template <typename Table> void writeNames(JsonWriter& json, const char* name, const Table& table) {
+    json.key(name).beginObject();
+    for (const auto& [word, value] : table)
+        json.key(word).integer(static_cast<int>(value));
+    json.endObject();
+}
+
+std::optional<Key> keyOf(int code) {
+    for (const auto& [word, key] : kKeys)
+        if (static_cast<int>(key) == code) return key;
+    return std::nullopt;
+}
+
+void writeRect(JsonWriter& json, const Rect& r) {
+    json.key("left").number(r.left).key("top").number(r.top);
+    json.key("width").number(r.width).key("height").number(r.height);
+}
+
 // One run of the game: made at start and again when a child plays again.
-struct Game : FormsObserver {
+struct Run : FormsObserver {
     WebPlatform platform;
     WebTimerClock clock;
-    Forms forms{platform, clock};
-    Keyboard keyboard{forms};
+    Session session{platform, clock};
+    Forms& forms = session.forms();
+    Keyboard& keyboard = session.keyboard();
     std::set<std::uint64_t> described; // windows whose table the page has
     bool ended = false;
 
-    Game() {
+    Run() {
         clock.attach(forms);
-        defineAllWindows(forms);
         forms.addObserver(this);
     }
-    ~Game() override {
+    ~Run() override {
         forms.removeObserver(this);
         clock.clear();
     }
@@ -199,109 +197,73 @@ struct Game : FormsObserver {
     void formUnloaded(const Form& form) override { described.erase(form.id()); }
 
     // The table's lasting part, once per load of a window.
-    std::string table(const Form& form) const {
+    void writeTable(JsonWriter& json, const Form& form) const {
         const FormDef& def = form.definition();
-        std::string out = "[";
-        for (std::size_t i = 0; i < form.widgets().size(); ++i) {
-            const WidgetDef& w = *form.widgets()[i].def;
+        json.beginArray();
+        for (const WidgetState& state : form.widgets()) {
+            const WidgetDef& w = *state.def;
             const std::optional<Font>& font = w.font ? w.font : def.font;
-            out += i ? "," : "";
-            out += "{\"kind\":\"" + std::string(kindWord(w.kind)) + "\",\"name\":";
-            appendEscaped(out, w.name);
+            json.beginObject().key("kind").string(kindWord(w.kind)).key("name").string(w.name);
             if (w.kind == WidgetKind::Picture) {
-                out += ",\"picture\":";
-                appendEscaped(out, w.picture);
-                out += ",\"spoken\":";
-                appendEscaped(out, spokenName(w.picture));
+                json.key("picture").string(w.picture).key("spoken").string(spokenName(w.picture));
                 if (const PictureAsset* asset = findPicture(w.picture))
-                    out += ",\"size\":[" + std::to_string(asset->width) + "," +
-                           std::to_string(asset->height) + "]";
-                out += w.stretch ? ",\"stretch\":true" : "";
+                    json.key("size").beginArray().integer(asset->width).integer(asset->height).endArray();
+                if (w.stretch) json.key("stretch").boolean(true);
             }
             if (font) {
-                out += ",\"font\":{\"family\":";
-                appendEscaped(out, font->family);
-                out += ",\"points\":" + number(font->points) + (font->bold ? ",\"bold\":true}" : "}");
+                json.key("font").beginObject().key("family").string(font->family);
+                json.key("points").number(font->points);
+                if (font->bold) json.key("bold").boolean(true);
+                json.endObject();
             }
-            out += ",\"colour\":\"" + colour(w.colour) + "\"";
-            if (w.opaque) out += ",\"background\":\"" + colour(w.background) + "\"";
-            out += w.align == Align::Centre  ? ",\"align\":\"center\""
-                   : w.align == Align::Right ? ",\"align\":\"right\""
-                                             : "";
-            out += "}";
+            json.key("colour").string(colour(w.colour));
+            if (w.opaque) json.key("background").string(colour(w.background));
+            if (w.align == Align::Centre) json.key("align").string("center");
+            if (w.align == Align::Right) json.key("align").string("right");
+            json.endObject();
         }
-        return out + "]";
+        json.endArray();
     }
 
     // Every visible window, front first, with its widgets' live state.
     std::string view() {
-        std::string out = "{\"windows\":[";
-        bool first = true;
+        JsonWriter json;
+        json.beginObject().key("windows").beginArray();
         for (const std::string& name : forms.visibleFrontToBack()) {
             const Form* form = forms.find(name);
             if (!form) continue;
-            out += first ? "{" : ",{";
-            first = false;
-            out += "\"id\":" + std::to_string(form->id()) + ",\"name\":";
-            appendEscaped(out, form->name());
-            out += ",\"caption\":";
-            appendEscaped(out, form->caption());
-            out += ",\"width\":" + std::to_string(form->width()) +
-                   ",\"height\":" + std::to_string(form->height());
-            if (described.insert(form->id()).second) out += ",\"table\":" + table(*form);
-            out += ",\"widgets\":[";
+            json.beginObject().key("id").integer(static_cast<long long>(form->id()));
+            json.key("name").string(form->name()).key("caption").string(form->caption());
+            json.key("width").integer(form->width()).key("height").integer(form->height());
+            if (described.insert(form->id()).second) writeTable(json.key("table"), *form);
+            json.key("widgets").beginArray();
             for (std::size_t i = 0; i < form->widgets().size(); ++i) {
                 const WidgetState& w = form->widgets()[i];
-                out += i ? ",[" : "[";
-                out += form->showsWidget(static_cast<int>(i)) ? "1," : "0,";
-                out += number(w.rect.left) + "," + number(w.rect.top) + "," + number(w.rect.width) + "," +
-                       number(w.rect.height) + ",";
-                appendEscaped(out, w.text);
-                out += "]";
+                json.beginObject().key("shows").boolean(form->showsWidget(static_cast<int>(i)));
+                writeRect(json, w.rect);
+                json.key("text").string(w.text).endObject();
             }
-            out += "],\"order\":[";
-            const std::vector<int> order = keyboard.focusOrder(*form);
-            for (std::size_t i = 0; i < order.size(); ++i)
-                out += (i ? "," : "") + std::to_string(order[i]);
+            json.endArray().key("order").beginArray();
+            for (int index : keyboard.focusOrder(*form))
+                json.integer(index);
             const FocusView focus = keyboard.focus(*form);
-            out += "],\"focus\":" + std::to_string(focus.widget);
-            if (focus.ring)
-                out += ",\"ring\":[" + number(focus.ring->left) + "," + number(focus.ring->top) + "," +
-                       number(focus.ring->width) + "," + number(focus.ring->height) + "]";
-            out += "}";
+            json.endArray().key("focus").integer(focus.widget);
+            if (focus.ring) {
+                json.key("ring").beginObject();
+                writeRect(json, *focus.ring);
+                json.endObject();
+            }
+            json.endObject();
         }
-        out += "],\"holding\":";
-        out += keyboard.holding() ? "true" : "false";
-        out += ",\"voice\":";
-        out += forms.voice().on() ? "true" : "false";
-        return out + "}";
+        json.endArray().key("holding").boolean(keyboard.holding());
+        json.key("voice").boolean(forms.voice().on()).endObject();
+        return json.text();
     }
 };
 
-std::unique_ptr<Game> game;
+std::unique_ptr<Run> game;
 std::string lastView;
 std::string lastList;
-
-std::optional<Key> key(int code) {
-    switch (code) {
-    case 0:
-        return Key::Tab;
-    case 1:
-        return Key::Enter;
-    case 2:
-        return Key::Space;
-    case 3:
-        return Key::Left;
-    case 4:
-        return Key::Right;
-    case 5:
-        return Key::Up;
-    case 6:
-        return Key::Down;
-    default:
-        return std::nullopt;
-    }
-}
 
 } // namespace
 } // namespace tallowby
@@ -313,80 +275,89 @@ extern "C" {
 // A fresh game from the menu; the one before, if any, is thrown away.
 EMSCRIPTEN_KEEPALIVE void tb_start() {
     game.reset();
-    game = std::make_unique<tallowby::Game>();
-    game->forms.start("main");
+    game = std::make_unique<tallowby::Run>();
+    game->session.start();
+}
+
+// The numbers the page passes, by name, as JSON: {pointer, key, button}.
+// The build writes them into the page's constants.js; valid until the next
+// list.
+EMSCRIPTEN_KEEPALIVE const char* tb_constants() {
+    tallowby::JsonWriter json;
+    json.beginObject();
+    tallowby::writeNames(json, "pointer", tallowby::kPointerEvents);
+    tallowby::writeNames(json, "key", tallowby::kKeys);
+    tallowby::writeNames(json, "button", tallowby::kButtons);
+    tallowby::lastList = json.endObject().text();
+    return tallowby::lastList.c_str();
 }
 
 // The visible windows as JSON, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* tb_view() {
-    tallowby::lastView = game ? game->view() : std::string("{\"windows\":[]}");
+    tallowby::lastView =
+        game ? game->view()
+             : tallowby::JsonWriter().beginObject().key("windows").beginArray().endArray().endObject().text();
     return tallowby::lastView.c_str();
 }
 
 // The cues' file names as a JSON array, for the page to fetch and decode
 // ahead; valid until the next list.
 EMSCRIPTEN_KEEPALIVE const char* tb_cues() {
-    std::string& out = tallowby::lastList;
-    out = "[";
-    for (std::string_view file : tallowby::cue::kAll) {
-        out += out.size() > 1 ? "," : "";
-        tallowby::appendEscaped(out, file);
-    }
-    out += "]";
-    return out.c_str();
+    tallowby::JsonWriter json;
+    json.beginArray();
+    for (std::string_view file : tallowby::cue::kAll)
+        json.string(file);
+    tallowby::lastList = json.endArray().text();
+    return tallowby::lastList.c_str();
 }
 
 // The activities in the menu's order, each {title, window, bar}, as JSON:
 // for the page's tests and benchmarks, which play every one; valid until
 // the next list.
 EMSCRIPTEN_KEEPALIVE const char* tb_activities() {
-    std::string& out = tallowby::lastList;
-    out = "[";
+    tallowby::JsonWriter json;
+    json.beginArray();
     for (const tallowby::Activity& a : tallowby::activities()) {
-        out += out.size() > 1 ? ",{\"title\":" : "{\"title\":";
-        tallowby::appendEscaped(out, a.title);
-        out += ",\"window\":";
-        tallowby::appendEscaped(out, a.window);
-        out += ",\"bar\":";
-        tallowby::appendEscaped(out, a.bar);
-        out += "}";
+        json.beginObject().key("title").string(a.title).key("window").string(a.window);
+        json.key("bar").string(a.bar).endObject();
     }
-    out += "]";
-    return out.c_str();
+    tallowby::lastList = json.endArray().text();
+    return tallowby::lastList.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int tb_ended() {
     return !game || game->ended;
 }
 
-// Pointer input in twips in the window's client area; kind 0 press, 1 move,
-// 2 release.
-EMSCRIPTEN_KEEPALIVE void tb_pointer(const char* form, int kind, int button, int buttons, int shift, float x,
+// Pointer input in twips in the window's client area; `event` is one of
+// tb_constants' pointer events.
+EMSCRIPTEN_KEEPALIVE void tb_pointer(const char* form, int event, int button, int buttons, int shift, float x,
                                      float y) {
+    using tallowby::PointerEvent;
     if (!game || game->ended) return;
-    switch (kind) {
-    case 0:
-        game->keyboard.mouseUsed();
-        if (game->ended) return;
-        game->forms.pointerButtonsDown(buttons);
-        game->forms.pointerPress(form, button, shift != 0, x, y);
+    switch (static_cast<PointerEvent>(event)) {
+    case PointerEvent::Press:
+        game->session.pressed(form, button, buttons, shift != 0, x, y);
         break;
-    case 1:
-        game->forms.pointerMove(form, buttons, shift != 0, x, y);
+    case PointerEvent::FingerDown:
+        game->session.fingerDown(form, button, buttons, shift != 0, x, y);
         break;
-    default:
-        game->forms.pointerRelease(form, button, shift != 0, x, y);
+    case PointerEvent::Move:
+        game->session.moved(form, buttons, shift != 0, x, y);
+        break;
+    case PointerEvent::Release:
+        game->session.released(form, button, shift != 0, x, y);
         break;
     }
 }
 
-// Tab 0, Enter 1, Space 2, Left 3, Right 4, Up 5, Down 6.
-EMSCRIPTEN_KEEPALIVE void tb_key(const char* form, int code, int shift) {
+// A key (one of tb_constants' keys) while `form` has the keyboard; `repeat`
+// when held down. The page knows of no button down that a press has not
+// told the core already.
+EMSCRIPTEN_KEEPALIVE void tb_key(const char* form, int code, int shift, int repeat) {
     if (!game || game->ended) return;
-    if (auto k = tallowby::key(code)) {
-        if (!game->keyboard.holding()) game->forms.pointerButtonsDown(0);
-        game->keyboard.keyPressed(form, *k, shift != 0);
-    }
+    if (auto k = tallowby::keyOf(code))
+        game->session.key(form, *k, shift != 0, repeat != 0, [] { return 0; });
 }
 
 // A screen reader's press on a widget.

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The core's first view, as the page would read it once the module has
-// started: run here at build time, under node, from the same module, and
-// written into the page, which draws it before the module has compiled and
-// hands it over to the core when it has. Prints the page's data element,
-// then the names of the pictures it shows.
+// What the page reads of the core before the module has started, from the
+// same module run here at build time under node:
+//  - the core's constants (the numbers the page passes for pointer events,
+//    keys and buttons), written as the page's module constants.js into the
+//    site folder, so that the page never retypes them;
+//  - the core's first view, as the page would read it once the module has
+//    started, which the page draws before the module has compiled and hands
+//    over to the core when it has: printed as the page's data element;
+//  - the pictures it shows, the backmost (the background) first, as the
+//    head's preloads in the variant the page will draw (web/page/layout.js).
 //
-//   node web/first_view.mjs build-wasm/web
-import { readFileSync } from "node:fs";
+//   node web/first_view.mjs build-wasm/web build-web/site
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
+import { pictureMedia, TWIPS } from "./page/layout.js";
 
-const dir = process.argv[2];
+const [dir, site] = process.argv.slice(2);
 const loader = readFileSync(join(dir, "tallowby.js"), "utf8");
 // The loader is built for the web: it needs no more of a page than these.
 // The full-screen button is drawn where a browser has a full screen (most);
@@ -22,15 +28,33 @@ const core = await createTallowby({
     web: new Proxy({}, { get: () => nothing }),
     wasmBinary: readFileSync(join(dir, "tallowby.wasm")),
 });
+
+const constants = JSON.parse(core.UTF8ToString(core._tb_constants()));
+const names = { pointer: "Pointer", key: "Key", button: "Button" };
+let module = "// SPDX-License-Identifier: GPL-3.0-or-later\n";
+module += "// Written by the build from the core (tb_constants, web/first_view.mjs): the\n";
+module += "// numbers the page passes to the module.\n";
+for (const [group, name] of Object.entries(names))
+    module += `export const ${name} = Object.freeze(${JSON.stringify(constants[group])});\n`;
+const constantsFile = join(site, "constants.js");
+let before = null;
+try {
+    before = readFileSync(constantsFile, "utf8");
+} catch {}
+if (before !== module) writeFileSync(constantsFile, module);
+
 core._tb_start();
 const view = JSON.parse(core.UTF8ToString(core._tb_view()));
 if (!view.windows.length) throw new Error("first_view.mjs: the core shows no window at start");
 // A data element, not a script: nothing runs, so the page's policy is untouched.
 const json = JSON.stringify(view).replace(/</g, "\\u003c");
 process.stdout.write(`<script type="application/json" id="first-view">${json}</script>\n`);
-// Then the pictures it shows, the backmost (the background) first, for the
-// page's head to preload.
+
 const shown = [];
 for (const win of view.windows)
-    win.table.forEach((def, i) => def.kind === "picture" && win.widgets[i][0] && shown.unshift(def.picture));
-process.stdout.write(`${shown.join(" ")}\n`);
+    win.table.forEach((def, i) => def.kind === "picture" && win.widgets[i].shows && shown.unshift(def.picture));
+const media = pictureMedia(view.windows.map((win) => ({ width: win.width / TWIPS, height: win.height / TWIPS })));
+for (const picture of shown) {
+    process.stdout.write(`<link rel="preload" as="image" href="pictures/2x/${picture}.webp" media="${media.sharp}">\n`);
+    process.stdout.write(`<link rel="preload" as="image" href="pictures/${picture}.webp" media="${media.plain}">\n`);
+}

@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "app/forms/forms.h"
 #include "app/forms/keyboard.h"
+#include "app/session.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -15,12 +16,12 @@
 
 namespace tallowby {
 
-FormWindow::FormWindow(Forms& forms, const Form& form, PictureCache& pictures, Keyboard& keyboard)
+FormWindow::FormWindow(Session& session, const Form& form, PictureCache& pictures)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      forms_(forms), form_(&form), name_(form.name()), keyboard_(keyboard),
-      view_(QSize(form.width() / 15, form.height() / 15)), painter_(pictures, form_, view_, keyboard),
-      input_(forms, keyboard, name_, form_, view_) {
+      forms_(session.forms()), form_(&form), name_(form.name()), keyboard_(session.keyboard()),
+      view_(QSize(form.width() / 15, form.height() / 15)), painter_(pictures, form_, view_, keyboard_),
+      input_(session, name_, form_, view_) {
     setObjectName(QString::fromStdString(name_));
     setFixedSize(view_.formSize());
     setWindowTitle(QString::fromStdString(form.caption()));

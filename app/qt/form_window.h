@@ -27,12 +27,13 @@ class Form;
 class Forms;
 class Keyboard;
 class PictureCache;
+class Session;
 struct FocusView;
 struct Rect;
 
 class FormWindow : public QWidget {
   public:
-    FormWindow(Forms& forms, const Form& form, PictureCache& pictures, Keyboard& keyboard);
+    FormWindow(Session& session, const Form& form, PictureCache& pictures);
 
     // One made ahead: kept if it is what the next paint needs.
     void adoptBackdrop(Backdrop backdrop) { painter_.adoptBackdrop(std::move(backdrop)); }

@@ -16,7 +16,8 @@
 
 namespace tallowby {
 
-FrontEnd::FrontEnd(Forms& forms) : forms_(forms), keyboard_(forms) {
+FrontEnd::FrontEnd(Session& session)
+    : session_(session), forms_(session.forms()), keyboard_(session.keyboard()) {
     forms_.addObserver(this);
     keyboard_.setObserver(this);
 }
@@ -25,6 +26,7 @@ FrontEnd::~FrontEnd() {
     // Nothing of ours outlives us, on any thread.
     if (warming_.valid()) warming_.wait();
     forms_.removeObserver(this);
+    keyboard_.setObserver(nullptr); // the session's keyboard outlives us
     for (auto& [id, entry] : windows_)
         delete entry.window;
 }
@@ -38,7 +40,7 @@ FormWindow* FrontEnd::window(const std::string& form) const {
 void FrontEnd::formLoaded(const Form& form) {
     // What was got ready for it is taken in first; mostly long done by now.
     collectWarmUp();
-    auto* w = new FormWindow(forms_, form, pictures_, keyboard_);
+    auto* w = new FormWindow(session_, form, pictures_);
     w->setFullScreenToggle([this] { toggleFullScreen(); });
     if (fullScreen_) w->setFullScreen(true, false);
     if (form.name() == coming_) {

@@ -4,6 +4,7 @@
 
 #include "app/forms/forms.h"
 #include "app/forms/keyboard.h"
+#include "app/session.h"
 #include "form_window.h"
 #include "picture_cache.h"
 
@@ -21,7 +22,7 @@ class FormWindow;
 
 class FrontEnd : public FormsObserver, public KeyboardObserver {
   public:
-    explicit FrontEnd(Forms& forms);
+    explicit FrontEnd(Session& session);
     ~FrontEnd() override;
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
@@ -69,9 +70,10 @@ class FrontEnd : public FormsObserver, public KeyboardObserver {
     std::string coming_;
     std::optional<Backdrop> comingBackdrop_;
 
+    Session& session_;
     Forms& forms_;
     PictureCache pictures_;
-    Keyboard keyboard_;
+    Keyboard& keyboard_;
     QObject context_; // queued calls to us die with us
     bool releaseQueued_ = false;
     bool fullScreen_ = false;

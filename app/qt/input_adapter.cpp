@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input_adapter.h"
 
-#include "app/forms/forms.h"
-#include "app/forms/keyboard.h"
+#include "app/session.h"
 #include "viewport.h"
 
 #include <QGuiApplication>
@@ -12,6 +11,7 @@
 #include <QTouchEvent>
 
 #include <cstdlib>
+#include <functional>
 
 #if __has_include(<xcb/xcb.h>)
 #include <QtGui/qguiapplication_platform.h>
@@ -99,14 +99,12 @@ bool InputAdapter::key(QKeyEvent* event, WId window) {
     const std::optional<Key> key = gameKey(event);
     if (!key || !form_) return false;
     event->accept();
-    // Held arrows walk a picture on; a held Enter or Space clicks only once.
-    if (event->isAutoRepeat() && (*key == Key::Enter || *key == Key::Space || *key == Key::Tab)) return true;
-    // A button let go while its window was minimised is up by now, and must
-    // not keep the click of Enter or Space. A picture the keys or a finger
-    // hold is held by no button, and stays.
-    if (!keyboard_.holding() && !finger_) forms_.pointerButtonsDown(buttonsReallyDown(window));
-    keyboard_.keyPressed(name_, *key,
-                         event->modifiers() & Qt::ShiftModifier || event->key() == Qt::Key_Backtab);
+    // A picture a finger holds is held by no button: the buttons are asked
+    // only of a mouse.
+    std::function<int()> buttonsDown;
+    if (!finger_) buttonsDown = [window] { return buttonsReallyDown(window); };
+    session_.key(name_, *key, event->modifiers() & Qt::ShiftModifier || event->key() == Qt::Key_Backtab,
+                 event->isAutoRepeat(), buttonsDown);
     return true;
 }
 
@@ -118,6 +116,8 @@ void InputAdapter::forward(Pointer kind, const QPointF& at, int button, int butt
     const bool onForm = view_.onForm(at);
     switch (kind) {
     case Pointer::Press:
+    case Pointer::FingerDown:
+        // A press on the border reaches nothing, not even the keyboard's hold.
         if (!onForm) {
             borderButtons_ |= button;
             return;
@@ -142,27 +142,23 @@ void InputAdapter::forward(Pointer kind, const QPointF& at, int button, int butt
     const float x = static_cast<float>(twips.x()), y = static_cast<float>(twips.y());
     switch (kind) {
     case Pointer::Press:
-        forms_.pointerPress(name_, button, shift, x, y);
+        session_.pressed(name_, button, buttons, shift, x, y);
+        break;
+    case Pointer::FingerDown:
+        session_.fingerDown(name_, button, buttons, shift, x, y);
         break;
     case Pointer::Move:
-        forms_.pointerMove(name_, buttons, shift, x, y);
+        session_.moved(name_, buttons, shift, x, y);
         break;
     case Pointer::Release:
-        forms_.pointerRelease(name_, button, shift, x, y);
+        session_.released(name_, button, shift, x, y);
         break;
     }
 }
 
 void InputAdapter::mousePress(QMouseEvent* event) {
     if (fromFinger(event)) return;
-    // A press on the border reaches nothing, not even the keyboard's hold.
-    if (view_.onForm(event->position())) {
-        keyboard_.mouseUsed();
-        // A button let go while its window was minimised is up by now.
-        forms_.pointerButtonsDown(buttonMask(event->buttons()));
-    }
-    if (!form_) return; // letting a held picture go may have closed this window
-    forward(Pointer::Press, event->position(), buttonMask(event->button()), 0,
+    forward(Pointer::Press, event->position(), buttonMask(event->button()), buttonMask(event->buttons()),
             event->modifiers() & Qt::ShiftModifier);
 }
 
@@ -193,11 +189,7 @@ void InputAdapter::touch(QTouchEvent* event) {
         finger_ = first.id();
         fingerAt_ = first.position();
         fingerPlays_ = view_.onForm(fingerAt_);
-        if (!fingerPlays_) return; // the border
-        keyboard_.mouseUsed();
-        if (!form_) return;
-        forward(Pointer::Move, fingerAt_, 0, 0, false); // no hover: it arrives as it presses
-        forward(Pointer::Press, fingerAt_, kLeft, 0, false);
+        if (fingerPlays_) forward(Pointer::FingerDown, fingerAt_, kLeft, kLeft, false);
         return;
     }
     for (const QEventPoint& point : event->points()) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a window's mouse, finger and keys into the engine's input: pointer
-// events in twips of the form for Forms, the game's keys for Keyboard.
+// events in twips of the form and the game's keys, for the Session.
 // Full screen the border reaches nothing.
 #pragma once
 
@@ -17,17 +17,15 @@ class QTouchEvent;
 namespace tallowby {
 
 class Form;
-class Forms;
-class Keyboard;
+class Session;
 class Viewport;
 
 class InputAdapter {
   public:
     // form: the window's own pointer to its form, null once unloaded (a
     // handler the input runs may unload it on the way).
-    InputAdapter(Forms& forms, Keyboard& keyboard, std::string name, const Form* const& form,
-                 const Viewport& view)
-        : forms_(forms), keyboard_(keyboard), name_(std::move(name)), form_(form), view_(view) {}
+    InputAdapter(Session& session, std::string name, const Form* const& form, const Viewport& view)
+        : session_(session), name_(std::move(name)), form_(form), view_(view) {}
 
     void mousePress(QMouseEvent* event);
     void mouseMove(QMouseEvent* event);
@@ -38,13 +36,13 @@ class InputAdapter {
     bool key(QKeyEvent* event, WId window);
 
   private:
-    enum class Pointer { Press, Move, Release };
+    enum class Pointer { Press, FingerDown, Move, Release };
     // Hands a pointer event to the engine in twips: `button` is the one that
-    // went down or up, `buttons` those held during a move.
+    // went down or up, `buttons` those held during a move or down as a
+    // press arrives.
     void forward(Pointer kind, const QPointF& at, int button, int buttons, bool shift);
 
-    Forms& forms_;
-    Keyboard& keyboard_;
+    Session& session_;
     std::string name_;
     const Form* const& form_;
     const Viewport& view_;

@@ -13,7 +13,7 @@
 #include "app/qt/form_window.h"
 #include "app/qt/front_end.h"
 #include "app/qt/qt_platform.h"
-#include "app/windows.h"
+#include "app/session.h"
 #include "menu/about.h"
 #include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
@@ -77,11 +77,10 @@ std::string stateOf(const Forms& app) {
 // hand that clicks and drags by widget name.
 struct Game : testing::Hand {
     // With windows, the front end shows every window as the program does.
-    explicit Game(Platform& platform, bool withWindows = false) : forms(platform, clock) {
+    explicit Game(Platform& platform, bool withWindows = false) : session(platform, clock) {
         clock.attach(forms);
-        defineAllWindows(forms);
-        if (withWindows) frontEnd = std::make_unique<FrontEnd>(forms);
-        forms.start(main_menu::kWindow);
+        if (withWindows) frontEnd = std::make_unique<FrontEnd>(session);
+        session.start();
     }
     FormWindow* window(const std::string& form) { return frontEnd->window(form); }
     Point pointOn(const std::string& form, const std::string& widget) {
@@ -113,7 +112,8 @@ struct Game : testing::Hand {
     std::vector<std::string> states;
 
     testing::VirtualClock clock;
-    Forms forms;
+    Session session;
+    Forms& forms = session.forms();
     std::unique_ptr<FrontEnd> frontEnd;
 };
 

@@ -4,7 +4,6 @@
 #include "activities/deck.h"
 #include "activities/registry.h"
 #include "app/catalogue.h"
-#include "app/windows.h"
 
 #include <algorithm>
 
@@ -13,20 +12,21 @@
 
 namespace tallowby::testing {
 
-Harness::Harness() : app(platform, clock) {
+Harness::Harness() : session(platform, clock) {
     clock.attach(app);
     platform.now = [this] { return clock.now(); };
     platform.after = [this](long long ms, std::function<void()> event) { clock.after(ms, std::move(event)); };
-    defineAllWindows(app);
-    app.start("main");
+    session.start();
 }
 
-Harness::Harness(std::vector<FormDef> windows) : app(platform, clock) {
+Harness::Harness(std::vector<FormDef> windows)
+    : session(platform, clock, [&windows](Forms& f) {
+          for (auto& w : windows)
+              f.define(std::move(w));
+      }) {
     clock.attach(app);
     platform.now = [this] { return clock.now(); };
     platform.after = [this](long long ms, std::function<void()> event) { clock.after(ms, std::move(event)); };
-    for (auto& w : windows)
-        app.define(std::move(w));
 }
 
 Form& Harness::form(const std::string& name) {

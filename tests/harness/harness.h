@@ -5,6 +5,7 @@
 
 #include "app/forms/forms.h"
 #include "app/forms/keyboard.h"
+#include "app/session.h"
 #include "tests/fakes/recording_platform.h"
 #include "virtual_clock.h"
 
@@ -64,8 +65,9 @@ class Harness {
 
     RecordingPlatform platform;
     VirtualClock clock;
-    Forms app;
-    Keyboard keyboard{app};
+    Session session;
+    Forms& app = session.forms();
+    Keyboard& keyboard = session.keyboard();
 };
 
 // A picture in view that a press at its centre picks up, to drag: the one

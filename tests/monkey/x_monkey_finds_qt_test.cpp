@@ -6,7 +6,7 @@
 #include "app/qt/front_end.h"
 #include "app/qt/qt_platform.h"
 #include "app/qt/qt_timer_clock.h"
-#include "app/windows.h"
+#include "app/session.h"
 #include "menu/about.h"
 #include "menu/main_menu.h"
 
@@ -30,11 +30,11 @@ class XMonkeyFindsTest : public QObject {
         for (const Qt::MouseButton held : {Qt::RightButton, Qt::MiddleButton}) {
             QtPlatform real;
             QtTimerClock clock;
-            Forms game(real, clock);
+            Session session(real, clock);
+            Forms& game = session.forms();
             clock.attach(game);
-            defineAllWindows(game);
-            FrontEnd screens(game);
-            game.start(main_menu::kWindow);
+            FrontEnd screens(session);
+            session.start();
             FormWindow* menu = screens.window(main_menu::kWindow);
             QVERIFY(QTest::qWaitForWindowExposed(menu));
             const Rect about = game.form(main_menu::kWindow)

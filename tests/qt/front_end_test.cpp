@@ -6,7 +6,7 @@
 #include "app/qt/front_end.h"
 #include "app/qt/qt_platform.h"
 #include "app/qt/qt_timer_clock.h"
-#include "app/windows.h"
+#include "app/session.h"
 #include "menu/about.h"
 #include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
@@ -250,11 +250,11 @@ class FrontEndTest : public QObject, testing::QtGame {
         QtPlatform real;
         QVERIFY(!QFile::exists(QString::fromStdString(real.programDirectory()) + "/Chime.wav"));
         QtTimerClock realClock;
-        Forms game(real, realClock);
+        Session session(real, realClock);
+        Forms& game = session.forms();
         realClock.attach(game);
-        defineAllWindows(game);
-        FrontEnd screens(game);
-        game.start(main_menu::kWindow);
+        FrontEnd screens(session);
+        session.start();
         const WidgetState& bar = game.form(main_menu::kWindow)
                                      .widgets()[game.form(main_menu::kWindow).indexOf(main_menu::kTopBar)];
         const QPoint at = FormWindow::pixels(bar.rect).center();
@@ -276,11 +276,11 @@ class FrontEndTest : public QObject, testing::QtGame {
         for (const Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
             QtPlatform real;
             QtTimerClock realClock;
-            Forms game(real, realClock);
+            Session session(real, realClock);
+            Forms& game = session.forms();
             realClock.attach(game);
-            defineAllWindows(game);
-            FrontEnd screens(game);
-            game.start(main_menu::kWindow);
+            FrontEnd screens(session);
+            session.start();
             FormWindow* menu = screens.window(main_menu::kWindow);
             auto send = [menu](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons down) {
                 QMouseEvent e(type, QPointF(at), menu->mapToGlobal(QPointF(at)), button, down,

@@ -8,7 +8,7 @@
 #include "app/qt/form_window.h"
 #include "app/qt/front_end.h"
 #include "app/qt/qt_timer_clock.h"
-#include "app/windows.h"
+#include "app/session.h"
 #include "menu/main_menu.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/qt/qt_game.h"
@@ -429,11 +429,11 @@ class FullScreenTest : public QObject, testing::QtGame {
         const testing::TouchCase& c = testing::touchCases()[static_cast<std::size_t>(row)];
         testing::RecordingPlatform realPlatform;
         QtTimerClock realClock;
-        Forms game(realPlatform, realClock);
+        Session session(realPlatform, realClock);
+        Forms& game = session.forms();
         realClock.attach(game);
-        defineAllWindows(game);
-        FrontEnd screens(game);
-        game.start(main_menu::kWindow);
+        FrontEnd screens(session);
+        session.start();
         game.show(c.window);
         FormWindow* w = screen.isEmpty() ? screens.window(c.window) : fullScreen(screens, c.window, screen);
         QVERIFY(QTest::qWaitForWindowExposed(w));

@@ -4,6 +4,7 @@
 #include "app/qt/form_window.h"
 #include "app/qt/front_end.h"
 #include "app/qt/qt_timer_clock.h"
+#include "app/session.h"
 #include "tests/fakes/recording_platform.h"
 
 #include <QApplication>
@@ -18,7 +19,8 @@ class PictureCacheTest : public QObject {
 
     testing::RecordingPlatform platform;
     QtTimerClock clock;
-    std::unique_ptr<Forms> game;
+    std::unique_ptr<Session> session;
+    Forms* game = nullptr; // the session's
     std::unique_ptr<FrontEnd> frontEnd;
 
     // Drawn, so that its pictures are decoded.
@@ -43,10 +45,12 @@ class PictureCacheTest : public QObject {
             app.unload("board");
             app.show("board");
         });
-        game = std::make_unique<Forms>(platform, clock);
-        game->define(menu);
-        game->define(board);
-        frontEnd = std::make_unique<FrontEnd>(*game);
+        session = std::make_unique<Session>(platform, clock, [&](Forms& app) {
+            app.define(menu);
+            app.define(board);
+        });
+        game = &session->forms();
+        frontEnd = std::make_unique<FrontEnd>(*session);
         game->start("menu");
         game->show("board");
         draw("menu");
@@ -54,7 +58,8 @@ class PictureCacheTest : public QObject {
     }
     void cleanup() {
         frontEnd.reset();
-        game.reset();
+        game = nullptr;
+        session.reset();
         settle();
     }
 

@@ -8,6 +8,7 @@
 #include "app/forms/forms.h"
 #include "app/qt/front_end.h"
 #include "app/qt/qt_timer_clock.h"
+#include "app/session.h"
 #include "tests/fakes/recording_platform.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,8 @@ class QtGame {
   protected:
     std::unique_ptr<RecordingPlatform> platform;
     std::unique_ptr<QtTimerClock> clock;
-    std::unique_ptr<Forms> forms;
+    std::unique_ptr<Session> session;
+    Forms* forms = nullptr; // the session's
     std::unique_ptr<FrontEnd> frontEnd;
 
     // A fresh platform, clock and engine with the windows `define` gives
@@ -30,16 +32,17 @@ class QtGame {
     void setUpGame(const std::function<void(Forms&)>& define) {
         platform = std::make_unique<RecordingPlatform>();
         clock = std::make_unique<QtTimerClock>();
-        forms = std::make_unique<Forms>(*platform, *clock);
+        session = std::make_unique<Session>(*platform, *clock, define);
+        forms = &session->forms();
         clock->attach(*forms);
-        define(*forms);
-        frontEnd = std::make_unique<FrontEnd>(*forms);
+        frontEnd = std::make_unique<FrontEnd>(*session);
     }
     // The front end first, then what it watched, each before what it uses;
     // windows deleted later are deleted now, so none outlives its case.
     void tearDownGame() {
         frontEnd.reset();
-        forms.reset();
+        forms = nullptr;
+        session.reset();
         clock.reset();
         platform.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -127,6 +127,29 @@ describe("the menu", () => {
             await game.close();
         }
     });
+
+    test("a held Tab moves the focus once, a held arrow walks on", async () => {
+        const game = await openGame();
+        const { page } = game;
+        try {
+            const order = await page.$$eval("section.front [role=button]", (b) =>
+                b.map((el) => el.getAttribute("aria-label")),
+            );
+            const focused = () => page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+            // A second down without an up is the browser's repeat of a held key.
+            for (const { key, times, reaches } of [
+                { key: "Tab", times: 3, reaches: order[0] },
+                { key: "ArrowDown", times: 2, reaches: order[2] },
+            ]) {
+                for (let i = 0; i < times; ++i) await page.keyboard.down(key);
+                await page.keyboard.up(key);
+                assert.equal(await focused(), reaches, `${key} held`);
+            }
+            assert.deepEqual(game.errors, []);
+        } finally {
+            await game.close();
+        }
+    });
 });
 
 describe("before the module has started", () => {

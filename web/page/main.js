@@ -3,10 +3,19 @@
 // windows' live widget state, and hands every input to the core. Like the
 // desktop's front end it holds no game state and knows no rule of play.
 import { Sound } from "./audio.js";
+import { Button, Key, Pointer } from "./constants.js";
+import { fitScale, panelSize, TWIPS, wantsSharp } from "./layout.js";
 
-const TWIPS = 15; // per pixel, as in the windows' tables
-const TITLE = 28; // the panel's title bar, pixels
-const KEYS = { Tab: 0, Enter: 1, " ": 2, ArrowLeft: 3, ArrowRight: 4, ArrowUp: 5, ArrowDown: 6 };
+// The browser's key names for the core's keys.
+const KEYS = {
+    Tab: Key.tab,
+    Enter: Key.enter,
+    " ": Key.space,
+    ArrowLeft: Key.left,
+    ArrowRight: Key.right,
+    ArrowUp: Key.up,
+    ArrowDown: Key.down,
+};
 
 const stage = document.getElementById("stage");
 const live = document.getElementById("live");
@@ -17,16 +26,7 @@ const sound = new Sound((event) => {
 
 let core = null;
 let scale = 1;
-let sharp = false; // 2x pictures
-// Drawn at up to 1.5 device pixels per picture pixel, the 1x pictures look
-// nearly as sharp as the 2x and take a quarter of the memory decoded (five
-// backgrounds 1.2 MB each against 4.8). The 2x are for really sharp screens
-// (a phone's or a tablet's), and for larger scales on any screen.
-const SHARP_FROM = 1.5;
-const wantsSharp = (scale) => {
-    const ratio = window.devicePixelRatio || 1;
-    return ratio >= SHARP_FROM || scale * ratio > SHARP_FROM;
-};
+let sharp = false; // 2x pictures (layout.js says when)
 const panels = new Map(); // window id -> panel
 let goodbye = null;
 let renderQueued = false;
@@ -45,9 +45,10 @@ function call(name, types, args) {
     else waiting.push([name, types, args]);
 }
 
-function pointer(name, kind, button, buttons, shift, x, y) {
+// `event` is one of the core's Pointer events; `at` is in twips of the window.
+function pointer(name, event, button, buttons, shift, at) {
     call("tb_pointer", ["string", "number", "number", "number", "number", "number", "number"], [
-        name, kind, button, buttons, shift ? 1 : 0, x, y,
+        name, event, button, buttons, shift ? 1 : 0, at.x, at.y,
     ]);
 }
 
@@ -74,7 +75,7 @@ function makePanel(win) {
         ring: document.createElement("div"),
         table: win.table,
         widgets: [],
-        state: [],
+        state: [], // what each widget last showed, to skip the unchanged
         order: "",
         width: win.width / TWIPS,
         height: win.height / TWIPS,
@@ -83,6 +84,28 @@ function makePanel(win) {
     element.className = "window";
     element.dataset.window = win.name;
     element.setAttribute("role", "dialog");
+    client.className = "client";
+    client.style.width = panel.width + "px";
+    client.style.height = panel.height + "px";
+    client.dataset.window = win.name;
+    element.append(makeTitleBar(panel), client);
+    const count = win.table.length;
+    win.table.forEach((def, index) => {
+        const el = makeWidget(panel, def, index);
+        // The table lists the frontmost first.
+        el.style.zIndex = String(count - index);
+        panel.widgets.push(el);
+        client.append(el);
+    });
+    panel.ring.className = "ring hidden";
+    panel.ring.style.zIndex = String(count + 1);
+    client.append(panel.ring);
+    stage.append(element);
+    return panel;
+}
+
+// The caption, and the close box, as the desktop's windows have them.
+function makeTitleBar(panel) {
     const bar = document.createElement("div");
     bar.className = "titlebar";
     panel.caption.className = "caption";
@@ -103,59 +126,42 @@ function makePanel(win) {
         render();
     });
     bar.append(panel.caption, close);
-    client.className = "client";
-    client.style.width = panel.width + "px";
-    client.style.height = panel.height + "px";
-    client.dataset.window = win.name;
-    panel.ring.className = "ring hidden";
-    element.append(bar, client);
+    return bar;
+}
 
-    const count = win.table.length;
-    win.table.forEach((def, index) => {
-        let el;
-        if (def.kind === "picture") {
-            el = document.createElement("div");
-            const img = document.createElement("img");
-            img.alt = "";
-            img.draggable = false;
-            img.decoding = "sync";
-            el.append(img);
-            el.dataset.picture = def.picture;
-        } else if (def.kind === "label") {
-            el = document.createElement("div");
-            el.className = "label";
-        } else if (def.kind === "button") {
-            el = document.createElement("div");
-            el.className = "pushbutton";
-        } else {
-            el = document.createElement("div");
-        }
-        el.classList.add("widget", "hidden");
-        // The table lists the frontmost first.
-        el.style.zIndex = String(count - index);
-        el.dataset.name = def.name;
-        if (def.kind === "label" || def.kind === "button") {
-            const font = fontCss(def.font);
-            if (font) el.style.font = font;
-            el.style.color = def.colour;
-            if (def.background) el.style.background = def.background;
-            if (def.align) el.style.textAlign = def.align;
-        }
-        if (def.kind === "shape") el.style.border = `1px solid ${def.colour}`;
-        // A screen reader's press is the keyboard's Enter at that widget.
-        el.addEventListener("click", (e) => {
-            if (e.detail !== 0 || !el.hasAttribute("role")) return;
-            sound.unlock();
-            call("tb_press", ["string", "number"], [panel.name, index]);
-            render();
-        });
-        panel.widgets.push(el);
-        client.append(el);
+// One widget of the table, hidden until the first view of it places it.
+function makeWidget(panel, def, index) {
+    const el = document.createElement("div");
+    if (def.kind === "picture") {
+        const img = document.createElement("img");
+        img.alt = "";
+        img.draggable = false;
+        img.decoding = "sync";
+        el.append(img);
+        el.dataset.picture = def.picture;
+    } else if (def.kind === "label") {
+        el.className = "label";
+    } else if (def.kind === "button") {
+        el.className = "pushbutton";
+    }
+    el.classList.add("widget", "hidden");
+    el.dataset.name = def.name;
+    if (def.kind === "label" || def.kind === "button") {
+        const font = fontCss(def.font);
+        if (font) el.style.font = font;
+        el.style.color = def.colour;
+        if (def.background) el.style.background = def.background;
+        if (def.align) el.style.textAlign = def.align;
+    }
+    if (def.kind === "shape") el.style.border = `1px solid ${def.colour}`;
+    // A screen reader's press is the keyboard's Enter at that widget.
+    el.addEventListener("click", (e) => {
+        if (e.detail !== 0 || !el.hasAttribute("role")) return;
+        sound.unlock();
+        call("tb_press", ["string", "number"], [panel.name, index]);
+        render();
     });
-    panel.ring.style.zIndex = String(count + 1);
-    client.append(panel.ring);
-    stage.append(element);
-    return panel;
+    return el;
 }
 
 function setPicture(panel, index) {
@@ -175,66 +181,77 @@ function updatePanel(panel, win, z, holding) {
         panel.element.setAttribute("aria-label", win.caption);
     }
     const clickable = new Set(win.order);
-    win.widgets.forEach((state, index) => {
-        const [shows, left, top, width, height, text] = state;
-        const before = panel.state[index];
-        const el = panel.widgets[index];
-        const def = panel.table[index];
-        const key = state.join("\u0001") + (clickable.has(index) ? "+" : "");
-        if (before === key) return;
-        panel.state[index] = key;
-        el.classList.toggle("hidden", !shows);
-        el.style.left = left / TWIPS + "px";
-        el.style.top = top / TWIPS + "px";
-        if (def.kind === "picture") {
-            setPicture(panel, index);
-            const img = el.firstChild;
-            const [w, h] = def.stretch || !def.size ? [width / TWIPS, height / TWIPS] : def.size;
-            img.style.width = w + "px";
-            img.style.height = h + "px";
-            el.style.width = width / TWIPS + "px";
-            el.style.height = height / TWIPS + "px";
-        } else {
-            el.style.width = width / TWIPS + "px";
-            el.style.height = height / TWIPS + "px";
-        }
-        if (def.kind === "label" || def.kind === "button") {
-            if (el.textContent !== text) {
-                const wasShown = before !== undefined && before.startsWith("1");
-                el.textContent = text;
-                // A changed instruction or result, said by a screen reader.
-                if (def.kind === "label" && shows && wasShown && text.trim()) announce(text);
-            }
-        }
-        if (clickable.has(index)) {
-            el.setAttribute("role", "button");
-            el.tabIndex = -1;
-            el.setAttribute("aria-label", def.kind === "picture" ? def.spoken || def.name : text.trim());
-            el.removeAttribute("aria-hidden");
-        } else {
-            el.removeAttribute("role");
-            el.removeAttribute("tabindex");
-            el.removeAttribute("aria-label");
-            if (def.kind !== "label") el.setAttribute("aria-hidden", "true");
-            else el.removeAttribute("aria-hidden");
-        }
-    });
-    // The buttons in the keyboard's focus order, then the rest.
-    const order = win.order.join(",");
-    if (order !== panel.order) {
-        panel.order = order;
-        const first = win.order.map((i) => panel.widgets[i]);
-        const rest = panel.widgets.filter((_, i) => !clickable.has(i));
-        panel.client.append(...first, ...rest, panel.ring);
+    win.widgets.forEach((state, index) => updateWidget(panel, index, state, clickable.has(index)));
+    putInFocusOrder(panel, win.order, clickable);
+    showRing(panel, win, holding);
+}
+
+// One widget's place, size, text and role, when any of them changed.
+function updateWidget(panel, index, state, clickable) {
+    const { shows, left, top, width, height, text } = state;
+    const key = [shows, left, top, width, height, text, clickable].join("\u0001");
+    const before = panel.state[index];
+    if (before && before.key === key) return;
+    panel.state[index] = { key, shows };
+    const el = panel.widgets[index];
+    const def = panel.table[index];
+    el.classList.toggle("hidden", !shows);
+    el.style.left = left / TWIPS + "px";
+    el.style.top = top / TWIPS + "px";
+    el.style.width = width / TWIPS + "px";
+    el.style.height = height / TWIPS + "px";
+    if (def.kind === "picture") {
+        setPicture(panel, index);
+        // Drawn at its own size unless stretched to the widget's.
+        const img = el.firstChild;
+        const [w, h] = def.stretch || !def.size ? [width / TWIPS, height / TWIPS] : def.size;
+        img.style.width = w + "px";
+        img.style.height = h + "px";
     }
-    // The ring, once a key has been pressed.
+    if ((def.kind === "label" || def.kind === "button") && el.textContent !== text) {
+        el.textContent = text;
+        // A changed instruction or result, said by a screen reader.
+        if (def.kind === "label" && shows && before?.shows && text.trim()) announce(text);
+    }
+    setRole(el, def, text, clickable);
+}
+
+// A button, named as the desktop names it, for what a child can click;
+// hidden from a screen reader otherwise, but for the labels' text.
+function setRole(el, def, text, clickable) {
+    if (clickable) {
+        el.setAttribute("role", "button");
+        el.tabIndex = -1;
+        el.setAttribute("aria-label", def.kind === "picture" ? def.spoken || def.name : text.trim());
+        el.removeAttribute("aria-hidden");
+    } else {
+        el.removeAttribute("role");
+        el.removeAttribute("tabindex");
+        el.removeAttribute("aria-label");
+        if (def.kind !== "label") el.setAttribute("aria-hidden", "true");
+        else el.removeAttribute("aria-hidden");
+    }
+}
+
+// The buttons in the keyboard's focus order, then the rest.
+function putInFocusOrder(panel, order, clickable) {
+    const joined = order.join(",");
+    if (joined === panel.order) return;
+    panel.order = joined;
+    const first = order.map((i) => panel.widgets[i]);
+    const rest = panel.widgets.filter((_, i) => !clickable.has(i));
+    panel.client.append(...first, ...rest, panel.ring);
+}
+
+// The ring, once a key has been pressed; the focus follows it.
+function showRing(panel, win, holding) {
     const ring = panel.ring;
     if (win.ring) {
-        const [l, t, w, h] = win.ring;
-        ring.style.left = l / TWIPS - 4 + "px";
-        ring.style.top = t / TWIPS - 4 + "px";
-        ring.style.width = w / TWIPS + 8 + "px";
-        ring.style.height = h / TWIPS + 8 + "px";
+        const { left, top, width, height } = win.ring;
+        ring.style.left = left / TWIPS - 4 + "px";
+        ring.style.top = top / TWIPS - 4 + "px";
+        ring.style.width = width / TWIPS + 8 + "px";
+        ring.style.height = height / TWIPS + 8 + "px";
         ring.classList.remove("hidden");
         ring.classList.toggle("holding", holding);
         const focused = panel.widgets[win.focus];
@@ -256,17 +273,12 @@ function announce(text) {
 function layOut() {
     const width = window.innerWidth;
     const height = window.innerHeight;
-    let w = 1;
-    let h = 1;
+    scale = fitScale({ width, height }, panels.values());
+    const nowSharp = wantsSharp(scale, window.devicePixelRatio || 1);
     for (const panel of panels.values()) {
-        w = Math.max(w, panel.width + 2);
-        h = Math.max(h, panel.height + TITLE + 2);
-    }
-    scale = Math.min(width / w, height / h);
-    const nowSharp = wantsSharp(scale);
-    for (const panel of panels.values()) {
-        const pw = (panel.width + 2) * scale;
-        const ph = (panel.height + TITLE + 2) * scale;
+        const drawn = panelSize(panel);
+        const pw = drawn.width * scale;
+        const ph = drawn.height * scale;
         panel.element.style.transform = `translate(${Math.round((width - pw) / 2)}px, ${Math.round(
             (height - ph) / 2,
         )}px) scale(${scale})`;
@@ -335,7 +347,11 @@ function panelOf(element) {
     return null;
 }
 
-const BUTTON = [1, 4, 2]; // DOM's main, middle, secondary -> the core's left, middle, right
+// The core's button of a DOM event's button (main, middle, secondary), and
+// of its buttons held (bits 1, 2, 4: main, secondary, middle).
+const BUTTON = [Button.left, Button.middle, Button.right];
+const buttonsHeld = (bits) =>
+    (bits & 1 ? Button.left : 0) | (bits & 2 ? Button.right : 0) | (bits & 4 ? Button.middle : 0);
 
 stage.addEventListener("pointerdown", (e) => {
     sound.unlock();
@@ -345,12 +361,12 @@ stage.addEventListener("pointerdown", (e) => {
     e.preventDefault();
     const rect = panel.client.getBoundingClientRect();
     const at = twips(rect, panel, e.clientX, e.clientY);
-    const button = BUTTON[e.button] || 1;
+    const button = BUTTON[e.button] || Button.left;
     held = { pointerId: e.pointerId, name: panel.name, panel, rect, x: at.x, y: at.y, button };
     stage.setPointerCapture(e.pointerId);
-    // A finger arrives as it presses: no hover before.
-    if (e.pointerType !== "mouse") pointer(panel.name, 1, 0, 0, false, at.x, at.y);
-    pointer(panel.name, 0, button, e.buttons & 7, e.shiftKey, at.x, at.y);
+    // A finger or a pen arrives as it presses: no hover before.
+    const event = e.pointerType === "mouse" ? Pointer.press : Pointer.fingerDown;
+    pointer(panel.name, event, button, buttonsHeld(e.buttons), e.shiftKey, at);
     render();
 });
 
@@ -364,7 +380,8 @@ stage.addEventListener("pointermove", (e) => {
         if (at.x === held.x && at.y === held.y) return;
         held.x = at.x;
         held.y = at.y;
-        pointer(held.name, 1, 0, e.pointerType === "mouse" ? e.buttons & 7 : 1, e.shiftKey, at.x, at.y);
+        const buttons = e.pointerType === "mouse" ? buttonsHeld(e.buttons) : Button.left;
+        pointer(held.name, Pointer.move, 0, buttons, e.shiftKey, at);
         render();
         return;
     }
@@ -372,7 +389,7 @@ stage.addEventListener("pointermove", (e) => {
     const panel = panelOf(document.elementFromPoint(e.clientX, e.clientY));
     if (!panel) return;
     const at = twips(panel.client.getBoundingClientRect(), panel, e.clientX, e.clientY);
-    pointer(panel.name, 1, 0, e.buttons & 7, e.shiftKey, at.x, at.y);
+    pointer(panel.name, Pointer.move, 0, buttonsHeld(e.buttons), e.shiftKey, at);
     render();
 });
 
@@ -386,7 +403,7 @@ function letGo(e, cancelled) {
     }
     held = null;
     // A cancelled touch lets go where it last was, as a release would.
-    pointer(h.name, 2, cancelled ? 1 : BUTTON[e.button] || h.button, 0, e.shiftKey, h.x, h.y);
+    pointer(h.name, Pointer.release, cancelled ? Button.left : BUTTON[e.button] || h.button, 0, e.shiftKey, h);
     render();
 }
 stage.addEventListener("pointerup", (e) => letGo(e, false));
@@ -402,10 +419,14 @@ window.addEventListener("keydown", (e) => {
     const code = KEYS[e.key];
     if (code === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
     e.preventDefault();
-    // Held Enter, Space or Tab act once; held arrows walk a picture on.
-    if (e.repeat && code <= 2) return;
     sound.unlock();
-    call("tb_key", ["string", "number", "number"], [lastView.windows[0].name, code, e.shiftKey ? 1 : 0]);
+    // The core knows which keys act again while held.
+    call("tb_key", ["string", "number", "number", "number"], [
+        lastView.windows[0].name,
+        code,
+        e.shiftKey ? 1 : 0,
+        e.repeat ? 1 : 0,
+    ]);
     render();
 });
 
@@ -478,11 +499,9 @@ function drawFirstView() {
     const data = document.getElementById("first-view");
     if (!data) return;
     const view = JSON.parse(data.textContent);
-    const widest = view.windows.reduce((w, win) => Math.max(w, win.width), 0);
-    const tallest = view.windows.reduce((h, win) => Math.max(h, win.height), 0);
-    sharp = wantsSharp(
-        Math.min(window.innerWidth / (widest / TWIPS + 2), window.innerHeight / (tallest / TWIPS + TITLE + 2)),
-    );
+    const clients = view.windows.map((win) => ({ width: win.width / TWIPS, height: win.height / TWIPS }));
+    const screen = { width: window.innerWidth, height: window.innerHeight };
+    sharp = wantsSharp(fitScale(screen, clients), window.devicePixelRatio || 1);
     draw(view);
     document.documentElement.dataset.drawn = "true";
 }
