@@ -20,6 +20,17 @@ void placeAll(Harness& h) {
         h.drag(kWindow, numeral(n).picture, insideSlot(n), kInBand);
 }
 
+// The seven picked up, held this long, then carried to its own slot and let go.
+void carrySevenHome(Harness& h, long long heldMs) {
+    const auto [x, y] = h.reachablePoint(kWindow, "sevenimg");
+    const Picture seven = h.form(kWindow).picture("sevenimg");
+    const float toX = x - seven.left() + insideSlot(7), toY = y - seven.top() + kInBand;
+    h.press(kWindow, x, y);
+    h.advance(heldMs);
+    h.move(kWindow, toX, toY);
+    h.release(kWindow, toX, toY);
+}
+
 const Moment kMoments[] = {
     {"the ordering board opens: its instruction after startup",
      [](Harness&) {},
@@ -40,15 +51,7 @@ const Moment kMoments[] = {
          h.openActivity(kWindow);
          h.advance(5000);
      },
-     [](Harness& h) {
-         const auto [x, y] = h.reachablePoint(kWindow, "sevenimg");
-         const Picture seven = h.form(kWindow).picture("sevenimg");
-         const float toX = x - seven.left() + insideSlot(7), toY = y - seven.top() + kInBand;
-         h.press(kWindow, x, y);
-         h.advance(1500);
-         h.move(kWindow, toX, toY);
-         h.release(kWindow, toX, toY);
-     },
+     [](Harness& h) { carrySevenHome(h, 1500); },
      496,
      {"say number-7.wav", "cue dong.wav"}},
     {"... carried just as long as its word is heard, the dong does not say it again",
@@ -56,15 +59,7 @@ const Moment kMoments[] = {
          h.openActivity(kWindow);
          h.advance(5000);
      },
-     [](Harness& h) {
-         const auto [x, y] = h.reachablePoint(kWindow, "sevenimg");
-         const Picture seven = h.form(kWindow).picture("sevenimg");
-         const float toX = x - seven.left() + insideSlot(7), toY = y - seven.top() + kInBand;
-         h.press(kWindow, x, y);
-         h.advance(RecordingPlatform::phraseLengthMs("number-7.wav"));
-         h.move(kWindow, toX, toY);
-         h.release(kWindow, toX, toY);
-     },
+     [](Harness& h) { carrySevenHome(h, RecordingPlatform::phraseLengthMs("number-7.wav")); },
      496,
      {"say number-7.wav", "cue dong.wav"}},
     {"a numeral dropped at once, then the next picked up during the dong: only the newer word, after it",
