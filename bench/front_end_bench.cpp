@@ -4,12 +4,12 @@
 // Show to fully painted, Play Again and Start Over from the click, and the
 // same full screen on a 3840 x 2160 screen. Ticks come from the virtual
 // clock, so only the work is timed, never a wait.
-#include "activities/registry.h"
-#include "app/qt/form_window.h"
-#include "app/qt/front_end.h"
-#include "app/windows.h"
 #include "bench/cases.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
+#include "core/windows.h"
+#include "desktop/form_window.h"
+#include "desktop/front_end.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/virtual_clock.h"

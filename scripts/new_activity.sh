@@ -25,7 +25,7 @@ folder=$1 title=$2
     echo "$0: a title of letters, digits, spaces, - and !" >&2
     exit 2
 }
-activity=$top/activities/$folder tests=$top/tests/activities/$folder
+activity=$top/core/activities/$folder tests=$top/tests/activities/$folder
 for d in "$activity" "$tests"; do
     [ ! -e "$d" ] || {
         echo "$0: ${d#"$top"/} is there already" >&2
@@ -49,7 +49,7 @@ define=define$(awk -F_ '{for (i = 1; i <= NF; i++) printf "%s", toupper(substr($
 # A bar and a slide timer of the menu that no activity has yet: the menu's
 # role constants for its bars (kTopBar ...) and their slides (kTopBarSlide ...),
 # less those the registry's lines name as their third and fourth fields.
-registry=$top/activities/registry.cpp roles=$top/menu/main_menu.h
+registry=$top/core/activities/registry.cpp roles=$top/core/menu/main_menu.h
 used=$(sed -n '/kActivities\[\] = {/,/^};/p' "$registry" | grep -v '^ *//' | tr -s ' \n' ' ' |
     grep -o '{"[^"]*", *"[^"]*", *k[A-Za-z]*, *k[A-Za-z]*' | awk -F', *' '{print $3; print $4}')
 free_bar=$(sed -n 's/^inline constexpr const char\* \(k[A-Za-z]*Bar\) = .*/\1/p' "$roles" |
@@ -69,7 +69,7 @@ cat >"$activity/${folder}_windows.h" <<EOF
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/forms/forms.h"
+#include "core/forms/forms.h"
 
 namespace tallowby {
 
@@ -96,7 +96,7 @@ cat >"$activity/${folder}.h" <<EOF
 // ${title}: its title and the way back to the menu, so far.
 #pragma once
 
-#include "app/forms/forms.h"
+#include "core/forms/forms.h"
 
 namespace tallowby::${space} {
 
@@ -158,8 +158,8 @@ fi
 cat >"$tests/${folder}_test.cpp" <<EOF
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ${title} as it opens, and the way back to the menu.
-#include "activities/${folder}/${folder}.h"
-#include "activities/${folder}/${folder}_windows.h"
+#include "core/activities/${folder}/${folder}.h"
+#include "core/activities/${folder}/${folder}_windows.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +188,7 @@ TEST(${window}Window, OpensInFrontOfTheMenuWithItsTitleAndBackToMenuClosesIt) {
 EOF
 
 # One add_subdirectory line each, after the last one there.
-for list in "$top/activities/CMakeLists.txt" "$top/tests/activities/CMakeLists.txt"; do
+for list in "$top/core/activities/CMakeLists.txt" "$top/tests/activities/CMakeLists.txt"; do
     last=$(grep -n '^add_subdirectory(' "$list" | tail -n 1 | cut -d: -f1)
     sed -i "${last}a add_subdirectory(${folder})" "$list"
 done
@@ -199,12 +199,12 @@ sed -i "${last_include}a #include \"${folder}/${folder}_windows.h\"" "$registry"
 end=$(grep -n '^};' "$registry" | head -n 1 | cut -d: -f1)
 if [ -n "$free_bar" ] && [ -n "$free_timer" ]; then
     line="    {\"${title}\", \"${window}\", ${free_bar}, ${free_timer}, ${define}, \"menu-${folder//_/-}.wav\"},"
-    said="its line in activities/registry.cpp (bar ${free_bar}, timer ${free_timer})"
+    said="its line in core/activities/registry.cpp (bar ${free_bar}, timer ${free_timer})"
 else
     line="    // ${title}: no bar on the menu for it yet (docs/architecture.md,
     // \"Adding an activity\"). With a bar and its slide timer:
     // {\"${title}\", \"${window}\", kBar, kBarSlide, ${define}, \"menu-${folder//_/-}.wav\"},"
-    said="its line in activities/registry.cpp as a comment: the menu has no free bar"
+    said="its line in core/activities/registry.cpp as a comment: the menu has no free bar"
 fi
 printf '%s\n' "$line" >"$activity/.registry-line"
 sed -i "$((end - 1))r $activity/.registry-line" "$registry"
@@ -219,7 +219,7 @@ else
     echo "$0: no clang-format: run ./scripts/format.sh before a commit" >&2
 fi
 
-echo "made activities/${folder}/ (window ${window}, ${define}) and tests/activities/${folder}/;"
+echo "made core/activities/${folder}/ (window ${window}, ${define}) and tests/activities/${folder}/;"
 echo "added their add_subdirectory lines and ${said}."
 [ -n "$free_bar" ] && [ -n "$free_timer" ] ||
     echo "Next: a bar and a slide timer on the menu, its pictures and phrases; see docs/architecture.md."

@@ -2,8 +2,8 @@
 // The voice as a child hears it on the menu, and what every activity's
 // Speaker does. What each activity says at each moment of its play is
 // tested beside it (tests/activities/<name>/voice_test.cpp).
-#include "activities/registry.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
 #include "tests/harness/ear.h"
 
 #include <gtest/gtest.h>

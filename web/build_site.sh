@@ -19,8 +19,8 @@ for f in style.css main.js audio.js manifest.webmanifest; do
     copy "$top/web/page/$f" "$out/$f"
 done
 # The menu's size, for the preloads' media queries below.
-menu_size=$(sed -n 's/.*window("main", "[^"]*", \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$top/menu/main_menu.cpp")
-[ -n "$menu_size" ] || { echo "build_site.sh: the menu's size not found in menu/main_menu.cpp" >&2; exit 1; }
+menu_size=$(sed -n 's/.*window("main", "[^"]*", \([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$top/core/menu/main_menu.cpp")
+[ -n "$menu_size" ] || { echo "build_site.sh: the menu's size not found in core/menu/main_menu.cpp" >&2; exit 1; }
 # The core's first view, from the module run once under node, which the page
 # draws while the module compiles (the wait for it was most of a slow
 # machine's wait for the menu); and the pictures it shows, the background

@@ -3,11 +3,11 @@
 // input, ticks and the end of a sound, and a JSON view of the loaded windows
 // it draws from. The page's own work (sound, timers' waiting, new tabs, full
 // screen) is asked for through the imports at the top; every rule stays here.
-#include "activities/registry.h"
-#include "app/catalogue.h"
-#include "app/forms/forms.h"
-#include "app/forms/keyboard.h"
-#include "app/windows.h"
+#include "core/activities/registry.h"
+#include "core/catalogue.h"
+#include "core/forms/forms.h"
+#include "core/forms/keyboard.h"
+#include "core/windows.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harness.h"
 
-#include "activities/deck.h"
-#include "activities/registry.h"
-#include "app/catalogue.h"
-#include "app/windows.h"
+#include "core/activities/deck.h"
+#include "core/activities/registry.h"
+#include "core/catalogue.h"
+#include "core/windows.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // child's mouse. Queries never load a window; only the game's own touches do.
 #pragma once
 
-#include "app/forms/forms.h"
-#include "app/forms/keyboard.h"
+#include "core/forms/forms.h"
+#include "core/forms/keyboard.h"
 #include "tests/fakes/recording_platform.h"
 #include "virtual_clock.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu as the child uses it: bars, their slide, About and EXIT.
-#include "activities/registry.h"
-#include "app/windows.h"
-#include "menu/main_menu.h"
-#include "menu/web_addresses.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
+#include "core/menu/web_addresses.h"
+#include "core/windows.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 //   stuck      stops answering at the fifth press
 //   status     ends with status 3
 //   resized    grows the menu at the third key
-#include "activities/registry.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
 #include "tests/harness/harness.h"
 
 #include <QApplication>

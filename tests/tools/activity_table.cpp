@@ -7,7 +7,7 @@
 // Tab-separated, with a header line. Places are in twips of their window,
 // sizes of the activity's window in pixels as the front end sizes a window.
 // A point is the middle of its widget, in whole twips; "-" where there is none.
-#include "activities/registry.h"
+#include "core/activities/registry.h"
 #include "tests/harness/harness.h"
 
 #include <cstdio>

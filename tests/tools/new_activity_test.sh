@@ -29,7 +29,7 @@ else
     (cd "$src" && tar --exclude='./build*' -cf - .) | tar -xf - -C "$tree"
 fi
 new=$tree/scripts/new_activity.sh
-fingerprint() { (cd "$tree" && find activities tests/activities -type f -print0 | sort -z | xargs -0 md5sum); }
+fingerprint() { (cd "$tree" && find core/activities tests/activities -type f -print0 | sort -z | xargs -0 md5sum); }
 
 # Refused, and nothing changed: a bad folder name, a folder that is there, a
 # title with a quote in it, a missing title.
@@ -42,30 +42,30 @@ refused() { # expected status, arguments...
 }
 refused 2 Counting "Counting Stars"
 refused 2 "counting stars" "Counting Stars"
-refused 1 "$(basename "$(find "$tree/activities" -mindepth 1 -maxdepth 1 -type d | head -n 1)")" "Some Title"
+refused 1 "$(basename "$(find "$tree/core/activities" -mindepth 1 -maxdepth 1 -type d | head -n 1)")" "Some Title"
 refused 2 counting 'Counting "Stars"'
 refused 2 counting
 
 bash "$new" counting_stars "Counting Stars!" || fail "new_activity.sh did not make the activity"
-for f in activities/counting_stars/{CMakeLists.txt,counting_stars.h,counting_stars.cpp,counting_stars_windows.h} \
-    activities/counting_stars/counting_stars_windows.cpp tests/activities/counting_stars/CMakeLists.txt \
+for f in core/activities/counting_stars/{CMakeLists.txt,counting_stars.h,counting_stars.cpp,counting_stars_windows.h} \
+    core/activities/counting_stars/counting_stars_windows.cpp tests/activities/counting_stars/CMakeLists.txt \
     tests/activities/counting_stars/counting_stars_test.cpp; do
     [ -s "$tree/$f" ] || fail "$f was not made"
 done
-for list in activities/CMakeLists.txt tests/activities/CMakeLists.txt; do
+for list in core/activities/CMakeLists.txt tests/activities/CMakeLists.txt; do
     [ "$(grep -c '^add_subdirectory(counting_stars)$' "$tree/$list")" = 1 ] || fail "$list: no add_subdirectory line"
 done
-registry=$tree/activities/registry.cpp
+registry=$tree/core/activities/registry.cpp
 grep -q '^#include "counting_stars/counting_stars_windows.h"$' "$registry" || fail "the registry does not include it"
 grep -q '"Counting Stars!", "CountingStars", .*defineCountingStarsWindows' "$registry" ||
     fail "the registry has no line for it"
-grep -q 'namespace tallowby::counting_stars' "$tree/activities/counting_stars/counting_stars.h" ||
+grep -q 'namespace tallowby::counting_stars' "$tree/core/activities/counting_stars/counting_stars.h" ||
     fail "its namespace is not counting_stars"
 bash "$new" counting_stars "Counting Stars!" >/dev/null 2>&1 && fail "a second run over the same folder was let through"
 
 # In the tree's style, as the format check reads it.
 if command -v clang-format-14 >/dev/null; then
-    (cd "$tree" && clang-format-14 --dry-run --Werror activities/registry.cpp activities/counting_stars/*.{h,cpp} \
+    (cd "$tree" && clang-format-14 --dry-run --Werror core/activities/registry.cpp core/activities/counting_stars/*.{h,cpp} \
         tests/activities/counting_stars/*.cpp) || fail "the made files are not as clang-format 14 writes them"
 fi
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Matching in the engine's benchmarks (bench/engine_bench.cpp).
-#include "activities/matching/levelup.h"
-#include "activities/matching/nummatch.h"
 #include "bench/cases.h"
+#include "core/activities/matching/levelup.h"
+#include "core/activities/matching/nummatch.h"
 #include "tests/harness/harness.h"
 
 namespace tallowby::testing {

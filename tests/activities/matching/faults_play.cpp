@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Matching in the faults test's play (tests/faults/plays.h): a whole
 // round, every answer right, back to the menu.
-#include "activities/matching/levelup.h"
-#include "activities/matching/nummatch.h"
+#include "core/activities/matching/levelup.h"
+#include "core/activities/matching/nummatch.h"
 #include "tests/faults/plays.h"
 
 namespace tallowby::testing {

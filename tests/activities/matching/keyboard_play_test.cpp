@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Matching played to its end with the keyboard alone: both rounds.
-#include "menu/main_menu.h"
+#include "core/menu/main_menu.h"
 #include "tests/activities/matching/matching_play.h"
 #include "tests/harness/keys.h"
 

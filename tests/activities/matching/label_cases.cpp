@@ -4,7 +4,7 @@
 // game fills in later. The "N1" to "N3" labels are left out: every window
 // hides them as it loads and nothing shows them again.
 #include "tests/qt/label_cases.h"
-#include "activities/matching/nummatch.h"
+#include "core/activities/matching/nummatch.h"
 
 namespace tallowby::testing {
 namespace {

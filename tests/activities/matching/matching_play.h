@@ -3,8 +3,8 @@
 // row, the five lights, clicks on tiles.
 #pragma once
 
-#include "activities/matching/levelup.h"
-#include "activities/matching/nummatch.h"
+#include "core/activities/matching/levelup.h"
+#include "core/activities/matching/nummatch.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

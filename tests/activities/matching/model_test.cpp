@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Matching's rules on its Match alone, without the windows.
-#include "activities/matching/nummatch_model.h"
+#include "core/activities/matching/nummatch_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's rules for Number Matching.
-#include "activities/matching/levelup.h"
-#include "activities/matching/nummatch.h"
+#include "core/activities/matching/levelup.h"
+#include "core/activities/matching/nummatch.h"
 #include "tests/monkey/rules.h"
 
 namespace tallowby::testing {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Number Matching says at each moment of play, beside its cues.
-#include "activities/matching/levelup.h"
-#include "activities/matching/nummatch.h"
+#include "core/activities/matching/levelup.h"
+#include "core/activities/matching/nummatch.h"
 #include "tests/harness/ear.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers Out Of Order in the benchmarks (bench/): Start Over.
-#include "activities/ordering/missing_num.h"
 #include "bench/cases.h"
+#include "core/activities/ordering/missing_num.h"
 
 namespace tallowby::testing {
 namespace {

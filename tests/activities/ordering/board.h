@@ -3,9 +3,9 @@
 // its numerals and a few moves that the tests share.
 #pragma once
 
-#include "activities/ordering/message.h"
-#include "activities/ordering/missing_num.h"
-#include "app/forms/forms.h"
+#include "core/activities/ordering/message.h"
+#include "core/activities/ordering/missing_num.h"
+#include "core/forms/forms.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers Out Of Order in the faults test's play (tests/faults/plays.h): a
 // whole board with its reveal, back to the menu.
-#include "activities/ordering/missing_num.h"
+#include "core/activities/ordering/missing_num.h"
 #include "tests/faults/plays.h"
 
 namespace tallowby::testing {

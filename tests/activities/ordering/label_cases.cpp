@@ -4,8 +4,8 @@
 // game fills in later. The "N1" to "N3" labels are left out: every window
 // hides them as it loads and nothing shows them again.
 #include "tests/qt/label_cases.h"
-#include "activities/ordering/message.h"
-#include "activities/ordering/missing_num.h"
+#include "core/activities/ordering/message.h"
+#include "core/activities/ordering/missing_num.h"
 
 namespace tallowby::testing {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers Out Of Order's rules on its Board alone, without the window.
-#include "activities/ordering/missing_num_model.h"
+#include "core/activities/ordering/missing_num_model.h"
 
 #include <gtest/gtest.h>
 

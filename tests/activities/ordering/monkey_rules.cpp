@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's rules for Numbers Out Of Order.
-#include "activities/ordering/message.h"
-#include "activities/ordering/missing_num.h"
+#include "core/activities/ordering/message.h"
+#include "core/activities/ordering/missing_num.h"
 #include "tests/monkey/rules.h"
 
 namespace tallowby::testing {

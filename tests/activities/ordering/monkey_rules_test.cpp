@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's rules for Numbers Out Of Order notice each kind of broken state.
-#include "activities/ordering/missing_num.h"
+#include "core/activities/ordering/missing_num.h"
 #include "tests/monkey/open_game.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // The board in the touch test (tests/qt/touch_cases.h): numeral 1 carried by
 // a finger from its place into the first slot, where it snaps in and counts.
 #include "tests/qt/touch_cases.h"
-#include "activities/ordering/missing_num.h"
+#include "core/activities/ordering/missing_num.h"
 
 namespace tallowby::testing {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Numbers Out Of Order says at each moment of play, beside its cues.
-#include "activities/ordering/missing_num.h"
-#include "menu/main_menu.h"
+#include "core/activities/ordering/missing_num.h"
+#include "core/menu/main_menu.h"
 #include "tests/activities/ordering/board.h"
 #include "tests/harness/ear.h"
 

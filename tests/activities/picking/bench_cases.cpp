@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Picking in the benchmarks (bench/): Play Again after a check.
-#include "activities/picking/number_picking.h"
 #include "bench/cases.h"
+#include "core/activities/picking/number_picking.h"
 
 namespace tallowby::testing {
 namespace {

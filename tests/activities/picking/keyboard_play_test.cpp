@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Picking played with the keyboard alone: apples into the box, Play Again.
-#include "menu/main_menu.h"
+#include "core/menu/main_menu.h"
 #include "tests/activities/picking/tree.h"
 #include "tests/harness/keys.h"
 

@@ -4,8 +4,8 @@
 // game fills in later. The "N1" to "N3" labels are left out: every window
 // hides them as it loads and nothing shows them again.
 #include "tests/qt/label_cases.h"
-#include "activities/picking/number_picking.h"
-#include "activities/picking/numpickresult.h"
+#include "core/activities/picking/number_picking.h"
+#include "core/activities/picking/numpickresult.h"
 
 namespace tallowby::testing {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Picking's rules on its Tree alone, without the window.
-#include "activities/picking/number_picking_model.h"
+#include "core/activities/picking/number_picking_model.h"
 
 #include <gtest/gtest.h>
 

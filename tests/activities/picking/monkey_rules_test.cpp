@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's rules for Number Picking notice each kind of broken state.
-#include "activities/picking/number_picking.h"
+#include "core/activities/picking/number_picking.h"
 #include "tests/monkey/open_game.h"
 
 #include <gtest/gtest.h>

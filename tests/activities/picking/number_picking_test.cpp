@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The apple tree as it opens, its trunk numeral, its stacking, Redeploy
 // Apples, the N3 label and the ways back to the menu.
-#include "app/forms/number_text.h"
-#include "menu/main_menu.h"
+#include "core/forms/number_text.h"
+#include "core/menu/main_menu.h"
 #include "tree.h"
 
 namespace tallowby::testing {

@@ -2,8 +2,8 @@
 // Check My Answer shows the count beside the trunk number without judging
 // it; Play Again starts a new question by loading the window afresh; the
 // results window that nothing opens.
-#include "activities/deck.h"
-#include "menu/main_menu.h"
+#include "core/activities/deck.h"
+#include "core/menu/main_menu.h"
 #include "tree.h"
 
 namespace tallowby::testing {

@@ -3,9 +3,9 @@
 // of it read back as short strings, and the moves that the tests share.
 #pragma once
 
-#include "activities/picking/number_picking.h"
-#include "activities/picking/numpickresult.h"
-#include "app/forms/forms.h"
+#include "core/activities/picking/number_picking.h"
+#include "core/activities/picking/numpickresult.h"
+#include "core/forms/forms.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Number Picking says at each moment of play, beside its cues.
-#include "activities/picking/number_picking.h"
-#include "activities/picking/numpickresult.h"
+#include "core/activities/picking/number_picking.h"
+#include "core/activities/picking/numpickresult.h"
 #include "tests/activities/picking/tree.h"
 #include "tests/harness/ear.h"
 

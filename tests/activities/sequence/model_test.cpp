@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Complete The Sequence's rules on its Quiz alone, without the window.
-#include "activities/sequence/sequence_model.h"
+#include "core/activities/sequence/sequence_model.h"
 
 #include <gtest/gtest.h>
 

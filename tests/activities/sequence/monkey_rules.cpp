@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's rules for Complete The Sequence.
-#include "activities/sequence/sequence.h"
+#include "core/activities/sequence/sequence.h"
 #include "tests/monkey/rules.h"
 
 namespace tallowby::testing {

@@ -3,7 +3,7 @@
 // screen, the four numerals offered, the banners and their seconds.
 #pragma once
 
-#include "activities/sequence/sequence.h"
+#include "core/activities/sequence/sequence.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

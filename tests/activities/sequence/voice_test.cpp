@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Complete The Sequence says at each moment of play.
-#include "activities/sequence/sequence.h"
-#include "menu/main_menu.h"
+#include "core/activities/sequence/sequence.h"
+#include "core/menu/main_menu.h"
 #include "tests/harness/ear.h"
 
 #include <gtest/gtest.h>
