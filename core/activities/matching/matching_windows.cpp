@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "matching_windows.h"
 
-#include "levelup.h"
-#include "nummatch.h"
+#include "level_end.h"
+#include "matching.h"
 
 namespace tallowby {
 
 void defineMatchingWindows(Forms& app) {
-    app.define(number_matching::definition());
+    app.define(matching::definition());
     app.define(level_end::definition());
 }
 

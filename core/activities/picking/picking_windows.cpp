@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picking_windows.h"
 
-#include "number_picking.h"
-#include "numpickresult.h"
+#include "picking.h"
+#include "results.h"
 
 namespace tallowby {
 
 void definePickingWindows(Forms& app) {
-    app.define(number_picking::definition());
+    app.define(picking::definition());
     app.define(picking_results::definition());
 }
 

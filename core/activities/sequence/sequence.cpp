@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Complete The Sequence: the window, its set-up, and the handlers that turn
 // a click or a banner's tick into a change of the Quiz (sequence_model.h)
-// and show it. The activity plays no sound.
+// and show it. It plays no cue of its own (the chime before it is the
+// menu's); the voice says each question, the banner's verdict and the number
+// of a tile the keyboard's focus reaches.
 #include "sequence.h"
 
 #include "core/activities/phrases.h"
@@ -15,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallowby::complete_the_sequence {
+namespace tallowby::sequence {
 namespace {
 
 // Quantity tile N shows N squares; numeral tile N shows the numeral and its word.
@@ -212,4 +214,4 @@ FormDef definition() {
     return f;
 }
 
-} // namespace tallowby::complete_the_sequence
+} // namespace tallowby::sequence

@@ -6,7 +6,7 @@
 
 #include "core/forms/forms.h"
 
-namespace tallowby::complete_the_sequence {
+namespace tallowby::sequence {
 
 // The window's widgets by what they do; the table in sequence.cpp keeps the
 // game's names. The tiles are named by number: bigdotN shows N squares,
@@ -27,4 +27,4 @@ inline constexpr const char* kBannerSeconds = "timelbl";
 
 FormDef definition();
 
-} // namespace tallowby::complete_the_sequence
+} // namespace tallowby::sequence

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequence_model.h"
 
-namespace tallowby::complete_the_sequence {
+namespace tallowby::sequence {
 namespace {
 
 constexpr Asking kAfter{"What number comes AFTER this?", "sequence-after.wav"};
@@ -51,4 +51,4 @@ bool countDown(Quiz& quiz, Feedback banner) {
     return true;
 }
 
-} // namespace tallowby::complete_the_sequence
+} // namespace tallowby::sequence

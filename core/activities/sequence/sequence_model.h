@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-namespace tallowby::complete_the_sequence {
+namespace tallowby::sequence {
 
 // A question's words as written and as the voice says them.
 struct Asking {
@@ -56,4 +56,4 @@ std::optional<Feedback> choose(Quiz& quiz, int numeral);
 // next question is due. The other banner counts on from the rest.
 bool countDown(Quiz& quiz, Feedback banner);
 
-} // namespace tallowby::complete_the_sequence
+} // namespace tallowby::sequence

@@ -6,7 +6,7 @@
 namespace tallowby {
 
 void defineSequenceWindows(Forms& app) {
-    app.define(complete_the_sequence::definition());
+    app.define(sequence::definition());
 }
 
 } // namespace tallowby

@@ -7,7 +7,7 @@
 namespace tallowby::testing {
 namespace {
 
-namespace tree = number_picking;
+namespace tree = picking;
 
 TEST(KeyboardAlone, PutsThreeApplesInTheBoxChecksAndPlaysAgain) {
     Picking p(5);

@@ -97,7 +97,7 @@ TEST_F(PlayingAgain, AfterACheckANewQuestionStartsWithTheTreeFullAndNoPanel) {
     EXPECT_EQ(fields(), "__________");
     EXPECT_EQ(counted(), "");
     EXPECT_EQ(panel(), "");
-    EXPECT_EQ(tree().label(number_picking::kPickedCount).caption(), "");
+    EXPECT_EQ(tree().label(picking::kPickedCount).caption(), "");
     EXPECT_EQ(h.cues(), cues) << "silently";
     EXPECT_EQ(h.platform.randomDraws, 2);
 }
@@ -151,7 +151,7 @@ TEST(PickingResultsWindow, BelongsToTheWindowSetButNothingInPlayOpensIt) {
     p.check();
     p.playAgain();
     p.check();
-    p.h.click(number_picking::kWindow, number_picking::kBackToMenu);
+    p.h.click(picking::kWindow, picking::kBackToMenu);
     EXPECT_FALSE(p.h.loaded("numpickresult"));
 }
 

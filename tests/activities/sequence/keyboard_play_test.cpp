@@ -7,7 +7,7 @@
 namespace tallowby::testing {
 namespace {
 
-using complete_the_sequence::kWindow;
+using sequence::kWindow;
 
 TEST(KeyboardAlone, AnswersFiveSequenceQuestionsUntilTheWindowClosesItself) {
     Visit v;

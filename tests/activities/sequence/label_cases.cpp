@@ -10,7 +10,7 @@ namespace tallowby::testing {
 namespace {
 
 constexpr LabelCase kCases[] = {
-    {complete_the_sequence::kWindow, "lblquestion", TextSize::Large, "What number comes BEFORE this?"},
+    {sequence::kWindow, "lblquestion", TextSize::Large, "What number comes BEFORE this?"},
 };
 const AddLabelCases kAdded(kCases);
 

@@ -9,7 +9,7 @@
 namespace tallowby::testing {
 namespace {
 
-using namespace complete_the_sequence;
+using namespace sequence;
 
 // A quiz with the question of this key on screen.
 Quiz asking(std::string_view key) {

@@ -8,10 +8,10 @@ namespace {
 
 void rules(Report& r, const View& v) {
     // 3 between banners; each tick that reaches 0 puts 3 back at once.
-    countdownInRange(r, v, complete_the_sequence::kBannerSeconds, 1, 3);
+    countdownInRange(r, v, sequence::kBannerSeconds, 1, 3);
 }
 
-const AddWindowRules kRules({complete_the_sequence::kWindow, rules, {}, nullptr, {}});
+const AddWindowRules kRules({sequence::kWindow, rules, {}, nullptr, {}});
 
 } // namespace
 } // namespace tallowby::testing

@@ -8,7 +8,7 @@
 namespace tallowby::testing {
 namespace {
 
-using namespace complete_the_sequence;
+using namespace sequence;
 
 TEST(MonkeyRulesCompleteTheSequence, NameEachKindOfBrokenState) {
     expectReported({"a banner countdown run down to nothing",

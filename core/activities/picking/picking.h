@@ -5,9 +5,9 @@
 
 #include "core/forms/forms.h"
 
-namespace tallowby::number_picking {
+namespace tallowby::picking {
 
-// The tree's widgets by what they do; the table in number_picking.cpp keeps
+// The tree's widgets by what they do; the table in picking.cpp keeps
 // the game's names. The families (appleN, tokenN in the crate, smallN on the
 // trunk, the answer fields) are named by number.
 inline constexpr const char* kWindow = "NumberPicking";
@@ -33,4 +33,4 @@ FormDef definition();
 // Play Again: the window unloaded and shown again, with a new number.
 void playAgain(Forms& app);
 
-} // namespace tallowby::number_picking
+} // namespace tallowby::picking

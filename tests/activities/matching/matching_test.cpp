@@ -22,8 +22,8 @@ TEST_F(NumberMatching, OpensOnRoundOneWithOneQuestionGreyLightsAndFourLeft) {
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"nummatch", "main"}));
     EXPECT_EQ(p.lights(), (Names{"grey", "grey", "grey", "grey", "grey"}));
     EXPECT_EQ(p.count(), "4");
-    EXPECT_EQ(f.textField(number_matching::kRound).text(), "1");
-    EXPECT_EQ(f.textField(number_matching::kClickedOn).text(), "");
+    EXPECT_EQ(f.textField(matching::kRound).text(), "1");
+    EXPECT_EQ(f.textField(matching::kClickedOn).text(), "");
     EXPECT_EQ(f.list("Quelist").count(), 4);
     const int asked = p.shownNumeral();
     EXPECT_EQ(f.textField("picktxt").text(), std::to_string(asked));
@@ -44,7 +44,7 @@ TEST_F(NumberMatching, OffersNothingButTheRoundOneTilesAndBackToMenu) {
     };
     for (const char* name : unreachable)
         EXPECT_THROW(h.reachablePoint("nummatch", name), std::logic_error) << name;
-    for (const char* name : {"dot1", "dot2", "dot3", "dot4", "dot5", number_matching::kBackToMenu})
+    for (const char* name : {"dot1", "dot2", "dot3", "dot4", "dot5", matching::kBackToMenu})
         EXPECT_NO_THROW(h.reachablePoint("nummatch", name)) << name;
 }
 
@@ -87,7 +87,7 @@ TEST_F(NumberMatching, AWholeRoundRightTurnsEveryLightGreenAndEndsTheLevel) {
         asked.insert(p.shownNumeral());
         EXPECT_FALSE(h.loaded("levelup")) << "before answer " << k + 1;
         p.answerRight();
-        EXPECT_EQ(p.game().textField(number_matching::kRound).text(), "1");
+        EXPECT_EQ(p.game().textField(matching::kRound).text(), "1");
     }
     EXPECT_EQ(asked.size(), 5u) << "each numeral once";
     EXPECT_EQ(p.lights(), (Names{"green", "green", "green", "green", "green"}));
@@ -126,7 +126,7 @@ TEST_F(NumberMatching, AnAnswerChangesTheLightOfTheNumeralAskedOnlyAndMovesOn) {
         q.clickTile(c.clicked);
         EXPECT_EQ(q.lights(), c.lights) << c.asked << " answered with " << c.clicked;
         EXPECT_EQ(q.played("correct.wav"), c.asked == c.clicked ? 1 : 0) << c.asked << "/" << c.clicked;
-        EXPECT_EQ(q.game().textField(number_matching::kClickedOn).text(), std::to_string(c.clicked));
+        EXPECT_EQ(q.game().textField(matching::kClickedOn).text(), std::to_string(c.clicked));
         EXPECT_NE(q.shownNumeral(), c.asked) << "the next question shows at once";
         EXPECT_EQ(q.count(), "3");
     }
@@ -143,7 +143,7 @@ TEST_F(NumberMatching, BackToMenuMidRoundLosesTheRoundAndReopeningStartsAfreshWi
     p.open();
     p.answerRight();
     p.answerWrong();
-    h.click(number_matching::kWindow, number_matching::kBackToMenu);
+    h.click(matching::kWindow, matching::kBackToMenu);
     EXPECT_FALSE(h.loaded("nummatch"));
     EXPECT_EQ(h.app.visibleFrontToBack(), Names{"main"});
 

@@ -52,8 +52,8 @@ TEST_F(LevelEnd, NextLevelStartsRoundTwoWithItsOwnTilesAndGreyLights) {
     Form& g = p.game();
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"nummatch", "main"}));
     EXPECT_EQ(g.caption(), "Number Matching - Round 2");
-    EXPECT_EQ(g.textField(number_matching::kRound).text(), "2");
-    EXPECT_EQ(g.textField(number_matching::kClickedOn).text(), "");
+    EXPECT_EQ(g.textField(matching::kRound).text(), "2");
+    EXPECT_EQ(g.textField(matching::kClickedOn).text(), "");
     EXPECT_EQ(p.lights(), (Names{"grey", "grey", "grey", "grey", "grey"}));
     EXPECT_EQ(p.count(), "4");
     const int asked = p.shownNumeral();
@@ -119,7 +119,7 @@ TEST_F(LevelEnd, BackToMenuAfterEitherRoundClosesBothAndTheActivityStartsAgainAt
         EXPECT_EQ(q.h.app.visibleFrontToBack(), Names{"main"}) << rounds;
         q.open();
         EXPECT_EQ(q.game().caption(), "Number Matching - Round 1") << rounds;
-        EXPECT_EQ(q.game().textField(number_matching::kRound).text(), "1");
+        EXPECT_EQ(q.game().textField(matching::kRound).text(), "1");
         EXPECT_EQ(q.lights(), (Names{"grey", "grey", "grey", "grey", "grey"}));
         EXPECT_EQ(q.count(), "4");
         EXPECT_EQ(q.dotRow("b"), kNone);
@@ -154,12 +154,12 @@ TEST_F(LevelEnd, ClosedByItsCloseBoxItComesBackWithTheNextDotTileClick) {
     EXPECT_EQ(p.played("Endlvl.wav"), 2) << "loaded afresh, its set-up ran again";
     EXPECT_EQ(rect(level_end::kNextLevel), (Rect{240, 1800, 2550, 585}));
     nextLevel();
-    EXPECT_EQ(p.game().textField(number_matching::kRound).text(), "2");
+    EXPECT_EQ(p.game().textField(matching::kRound).text(), "2");
 }
 
 TEST_F(LevelEnd, NextLevelAfterTheGameWasClosedPreparesRoundTwoInAHiddenWindow) {
     endRoundOne();
-    h.click(number_matching::kWindow, number_matching::kBackToMenu); // the game's own "Back To Menu"
+    h.click(matching::kWindow, matching::kBackToMenu); // the game's own "Back To Menu"
     EXPECT_FALSE(h.loaded("nummatch"));
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"levelup", "main"}));
     nextLevel();
@@ -171,7 +171,7 @@ TEST_F(LevelEnd, NextLevelAfterTheGameWasClosedPreparesRoundTwoInAHiddenWindow) 
     p.open();
     EXPECT_EQ(p.played("startup.wav"), 2) << "shown, not loaded again";
     EXPECT_EQ(p.game().caption(), "Number Matching - Round 2");
-    EXPECT_EQ(p.game().textField(number_matching::kRound).text(), "2");
+    EXPECT_EQ(p.game().textField(matching::kRound).text(), "2");
     EXPECT_EQ(p.lights(), (Names{"grey", "grey", "grey", "grey", "grey"}));
     EXPECT_EQ(p.count(), "4");
     EXPECT_EQ(p.dotRow("b"), kRows[p.shownNumeral() - 1]);

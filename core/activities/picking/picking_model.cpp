@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_picking_model.h"
+#include "picking_model.h"
 
 #include <algorithm>
 #include <string_view>
 
-namespace tallowby::number_picking {
+namespace tallowby::picking {
 namespace {
 
 // The question keys; key k puts the numeral k on the trunk.
@@ -48,4 +48,4 @@ void check(Tree& tree) {
     tree.pickedAtCheck = applesInBox(tree);
 }
 
-} // namespace tallowby::number_picking
+} // namespace tallowby::picking

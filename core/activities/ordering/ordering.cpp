@@ -3,12 +3,12 @@
 // bubble into a row of ten slots, checks, and watches the right order appear
 // under the slots one tile at a time. The numerals' positions are the
 // pictures' own; the rest of the board's state is its Board
-// (missing_num_model.h), which the handlers change and then show; Start
+// (ordering_model.h), which the handlers change and then show; Start
 // Over simply loads the window afresh.
-#include "missing_num.h"
+#include "ordering.h"
 
-#include "message.h"
-#include "missing_num_model.h"
+#include "not_all_placed.h"
+#include "ordering_model.h"
 
 #include "core/activities/drag.h"
 #include "core/activities/phrases.h"
@@ -18,7 +18,7 @@
 
 #include <string>
 
-namespace tallowby::numbers_out_of_order {
+namespace tallowby::ordering {
 namespace {
 
 FormDef table() {
@@ -231,4 +231,4 @@ FormDef definition() {
     return f;
 }
 
-} // namespace tallowby::numbers_out_of_order
+} // namespace tallowby::ordering

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "missing_num_model.h"
+#include "ordering_model.h"
 
 #include <algorithm>
 
-namespace tallowby::numbers_out_of_order {
+namespace tallowby::ordering {
 namespace {
 
 // The drop ranges of slots 1 to 10, tested against the numeral's top-left
@@ -88,4 +88,4 @@ RevealTick revealNext(Board& board) {
     return tick;
 }
 
-} // namespace tallowby::numbers_out_of_order
+} // namespace tallowby::ordering

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "nummatch_model.h"
+#include "matching_model.h"
 
-namespace tallowby::number_matching {
+namespace tallowby::matching {
 
 int numeralOf(int round, const std::string& key) {
     const auto& keys = round == 2 ? kRound2Keys : kRound1Keys;
@@ -54,4 +54,4 @@ bool answer(Match& match, int tileRound, int squares) {
     return asked == squares;
 }
 
-} // namespace tallowby::number_matching
+} // namespace tallowby::matching

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The level-end window: its two layouts, Next Level asking Number Matching
 // for round 2, and the way back to the menu.
-#include "levelup.h"
+#include "level_end.h"
 
 #include "core/catalogue.h"
 #include "core/forms/number_text.h"
 #include "core/menu/main_menu.h"
-#include "nummatch.h"
+#include "matching.h"
 
 namespace tallowby::level_end {
 namespace {
@@ -28,8 +28,6 @@ FormDef table() {
 constexpr float kNextLevelLeft = 240, kNextLevelTop = 1800;
 constexpr float kBackToMenuLeft = 4440, kBackToMenuTop = 120;
 constexpr float kBackToMenuAloneLeft = 240, kBackToMenuAloneTop = 240;
-
-namespace matching = number_matching;
 
 // The level end's state: the round just finished, as Number Matching has it.
 struct LevelEnd {

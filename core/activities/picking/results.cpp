@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "You have gone through all of the questions": kept ready with its two
 // buttons, which act on the Number Picking window and leave this one open.
-#include "numpickresult.h"
+#include "results.h"
 
-#include "number_picking.h"
+#include "picking.h"
 
 namespace tallowby::picking_results {
 namespace {
@@ -30,12 +30,12 @@ void sayAllDone(Forms& app) {
 
 // A new question in the activity window, as its own Play Again gives.
 void playAgain(Forms& app) {
-    number_picking::playAgain(app);
+    picking::playAgain(app);
 }
 
 // The activity window goes; the menu is open behind it.
 void backToMenu(Forms& app) {
-    app.unload(number_picking::kWindow);
+    app.unload(picking::kWindow);
 }
 
 } // namespace

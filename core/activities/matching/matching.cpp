@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Matching: the window, its set-up for each round, and the handlers
-// that turn a click into a change of the Match (nummatch_model.h) and show it.
-#include "nummatch.h"
+// that turn a click into a change of the Match (matching_model.h) and show it.
+#include "matching.h"
 
 #include "core/activities/phrases.h"
 #include "core/catalogue.h"
 #include "core/forms/number_text.h"
 #include "core/menu/outcome_windows.h"
-#include "levelup.h"
-#include "nummatch_model.h"
+#include "level_end.h"
+#include "matching_model.h"
 
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
 
-namespace tallowby::number_matching {
+namespace tallowby::matching {
 namespace {
 
 // One progress light: three lamps on one spot, N = 5 at the bottom.
@@ -274,4 +274,4 @@ FormDef definition() {
     return f;
 }
 
-} // namespace tallowby::number_matching
+} // namespace tallowby::matching

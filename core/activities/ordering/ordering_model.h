@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace tallowby::numbers_out_of_order {
+namespace tallowby::ordering {
 
 // The reveal's counter rests at 20 and counts down to 10, one tile per tick.
 inline constexpr int kRevealAtRest = 20;
@@ -53,4 +53,4 @@ struct RevealTick {
 };
 RevealTick revealNext(Board& board);
 
-} // namespace tallowby::numbers_out_of_order
+} // namespace tallowby::ordering

@@ -16,7 +16,7 @@ void expectFreshBoard(Play& b) {
     EXPECT_EQ(f.height(), 7980);
     // Every numeral where the window's table puts it, in the bubble: above
     // the row of slots, none over another.
-    const float slotRowTop = f.picture(numbers_out_of_order::kFirstSlot).top();
+    const float slotRowTop = f.picture(ordering::kFirstSlot).top();
     for (int n = 1; n <= 10; ++n) {
         Picture p = b.picture(n);
         const WidgetDef* table = b.h.app.definition("MissingNum")->find(numeral(n).picture);
@@ -33,9 +33,9 @@ void expectFreshBoard(Play& b) {
     }
     EXPECT_EQ(b.score(), "");
     EXPECT_EQ(b.answerRow(), "??????????");
-    EXPECT_EQ(f.label(numbers_out_of_order::kRevealCounter).caption(), "20");
-    EXPECT_FALSE(f.timer(numbers_out_of_order::kRevealTimer).enabled());
-    EXPECT_EQ(f.timer(numbers_out_of_order::kRevealTimer).interval(), 250);
+    EXPECT_EQ(f.label(ordering::kRevealCounter).caption(), "20");
+    EXPECT_FALSE(f.timer(ordering::kRevealTimer).enabled());
+    EXPECT_EQ(f.timer(ordering::kRevealTimer).interval(), 250);
     EXPECT_FALSE(f.label("Label3").visible()) << "the N1 label is not offered";
 }
 
@@ -100,7 +100,7 @@ TEST(OrderingBoardReset, StartOverGivesAFreshBoardWhateverItsStateAndLeavesTheMe
         const bool messageOpen = b.h.loaded("message");
         const int startups = b.count("startup.wav");
         const int clicks = b.count("click.wav");
-        b.h.click(numbers_out_of_order::kWindow, numbers_out_of_order::kStartOver);
+        b.h.click(ordering::kWindow, ordering::kStartOver);
         SCOPED_TRACE(state.name);
         expectFreshBoard(b);
         EXPECT_EQ(b.count("startup.wav"), startups + 1);
@@ -120,7 +120,7 @@ TEST(OrderingBoardReset, BackToMenuClosesOnlyTheBoardWhateverItsState) {
         Names others = b.h.app.visibleFrontToBack();
         std::erase(others, "MissingNum");
         const int clicks = b.count("click.wav");
-        b.h.click(numbers_out_of_order::kWindow, numbers_out_of_order::kBackToMenu);
+        b.h.click(ordering::kWindow, ordering::kBackToMenu);
         SCOPED_TRACE(state.name);
         EXPECT_FALSE(b.h.loaded("MissingNum"));
         EXPECT_EQ(b.h.app.visibleFrontToBack(), others) << "the menu, and the message if it was open";

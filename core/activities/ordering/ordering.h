@@ -3,9 +3,9 @@
 
 #include "core/forms/forms.h"
 
-namespace tallowby::numbers_out_of_order {
+namespace tallowby::ordering {
 
-// The board's widgets by what they do; the table in missing_num.cpp keeps
+// The board's widgets by what they do; the table in ordering.cpp keeps
 // the game's names. The families (oneimg ... tenimg, their answer fields,
 // orderN, answerN) are named by number.
 inline constexpr const char* kWindow = "MissingNum";
@@ -23,4 +23,4 @@ inline constexpr const char* kRevealTimer = "showtimer";
 
 FormDef definition();
 
-} // namespace tallowby::numbers_out_of_order
+} // namespace tallowby::ordering

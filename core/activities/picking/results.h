@@ -7,7 +7,7 @@
 
 namespace tallowby::picking_results {
 
-// The window's widgets by what they do; the table in numpickresult.cpp keeps
+// The window's widgets by what they do; the table in results.cpp keeps
 // the game's names.
 inline constexpr const char* kWindow = "numpickresult";
 inline constexpr const char* kPlayAgain = "Image2";

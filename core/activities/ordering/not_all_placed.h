@@ -5,7 +5,7 @@
 
 namespace tallowby::not_all_placed {
 
-// The message's widgets by what they do; the table in message.cpp keeps the
+// The message's widgets by what they do; the table in not_all_placed.cpp keeps the
 // game's names.
 inline constexpr const char* kWindow = "message";
 inline constexpr const char* kClose = "Image2";

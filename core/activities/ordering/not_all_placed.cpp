@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "UH OH!": shown by Check My Answer while some numeral has never been put
 // in a slot. It does not hold the board up; the child may go on dragging.
-#include "message.h"
+#include "not_all_placed.h"
 
 namespace tallowby::not_all_placed {
 namespace {

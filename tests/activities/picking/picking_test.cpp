@@ -30,9 +30,9 @@ void expectFreshTree(Picking& p) {
     EXPECT_EQ(p.fields(), "__________");
     EXPECT_EQ(p.counted(), "");
     EXPECT_EQ(p.panel(), "");
-    EXPECT_EQ(f.label(number_picking::kPickedCount).caption(), "");
-    EXPECT_EQ(f.label(number_picking::kAskedNumber).caption(), "");
-    EXPECT_FALSE(f.label(number_picking::kOutcome).visible()) << "the N3 label is not offered";
+    EXPECT_EQ(f.label(picking::kPickedCount).caption(), "");
+    EXPECT_EQ(f.label(picking::kAskedNumber).caption(), "");
+    EXPECT_FALSE(f.label(picking::kOutcome).visible()) << "the N3 label is not offered";
 }
 
 TEST_F(AppleTree, OpensFromTheMenuWithTenApplesAnEmptyCrateAndOneNumberOnTheTrunk) {
@@ -70,7 +70,7 @@ TEST_F(AppleTree, ApplesStandBetweenTheFirstCrateAppleAndTheOthersAndBehindPlayA
         {"crate apple 1", {360, 6840}, {600, 7100}, "apple5"},
         {"crate apple 2", {1320, 6840}, {1560, 7100}, "token2"},
         {"the empty crate", {2280, 6840}, {2500, 7100}, "apple5"},
-        {"Play Again", {5600, 8200}, {5800, 8400}, number_picking::kPlayAgain},
+        {"Play Again", {5600, 8200}, {5800, 8400}, picking::kPlayAgain},
         {"Check My Answer", {5300, 6300}, {5500, 6500}, "apple5"},
         {"Back To Menu", {6300, 5200}, {6500, 5400}, "apple5"},
         {"the results panel", {5280, 6960}, {5400, 7200}, "apple5"},
@@ -127,8 +127,8 @@ TEST_F(AppleTree, RedeployApplesSendsLyingApplesHomeAndLeavesBoxedOnesCounted) {
 }
 
 TEST_F(AppleTree, TheN3LabelIsHiddenAndItsHandlerShowsTheOutcomeWindow) {
-    EXPECT_THROW(h.reachablePoint(number_picking::kWindow, number_picking::kOutcome), std::logic_error);
-    h.app.definition(number_picking::kWindow)->find(number_picking::kOutcome)->click(h.app);
+    EXPECT_THROW(h.reachablePoint(picking::kWindow, picking::kOutcome), std::logic_error);
+    h.app.definition(picking::kWindow)->find(picking::kOutcome)->click(h.app);
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"info3", "NumberPicking", "main"}));
 }
 
@@ -136,7 +136,7 @@ TEST_F(AppleTree, BackToMenuClosesOnlyTheTreeAndTheNextOpeningDrawsAfresh) {
     intoBox(5);
     drop(3, kOnGrass);
     check();
-    h.click(number_picking::kWindow, number_picking::kBackToMenu);
+    h.click(picking::kWindow, picking::kBackToMenu);
     EXPECT_FALSE(h.loaded("NumberPicking"));
     EXPECT_EQ(h.app.visibleFrontToBack(), Names{"main"});
     EXPECT_EQ(h.form("main").textField(main_menu::kSavedKey).text(), "") << "no key is carried over";

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallowby::number_matching {
+namespace tallowby::matching {
 
 // Question keys of each round, the key asking for numeral N at N - 1.
 inline constexpr std::array<std::string_view, 5> kRound1Keys{"1", "2", "3", "4", "5"};
@@ -52,4 +52,4 @@ void layOut(Match& match, int round, bool startRow = false);
 // the numeral asked, never the one clicked. True when it was right.
 bool answer(Match& match, int tileRound, int squares);
 
-} // namespace tallowby::number_matching
+} // namespace tallowby::matching

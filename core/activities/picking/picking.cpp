@@ -4,21 +4,21 @@
 // vanishes and the crate below fills one compartment more. Check My Answer
 // shows the count beside the numeral without judging it, and Play Again asks
 // a new number by loading the window afresh. The handlers change the Tree
-// (number_picking_model.h) and then show it.
-#include "number_picking.h"
+// (picking_model.h) and then show it.
+#include "picking.h"
 
 #include "core/activities/drag.h"
 #include "core/activities/phrases.h"
 #include "core/catalogue.h"
 #include "core/forms/number_text.h"
 #include "core/menu/outcome_windows.h"
-#include "number_picking_model.h"
+#include "picking_model.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-namespace tallowby::number_picking {
+namespace tallowby::picking {
 namespace {
 
 // Every apple, in the tree and in the crate, is the same picture.
@@ -272,4 +272,4 @@ FormDef definition() {
     return f;
 }
 
-} // namespace tallowby::number_picking
+} // namespace tallowby::picking

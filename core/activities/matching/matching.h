@@ -5,9 +5,9 @@
 
 #include "core/forms/forms.h"
 
-namespace tallowby::number_matching {
+namespace tallowby::matching {
 
-// The window's widgets by what they do; the table in nummatch.cpp keeps the
+// The window's widgets by what they do; the table in matching.cpp keeps the
 // game's names. The families (dotN, dotNb, bigN, the lights) are named by number.
 inline constexpr const char* kWindow = "nummatch";
 inline constexpr const char* kBackToMenu = "Image2";
@@ -33,4 +33,4 @@ void startRound2(Forms& app);
 // The round on in this window, 1 or 2, for the level end to show.
 int currentRound(Forms& app);
 
-} // namespace tallowby::number_matching
+} // namespace tallowby::matching

@@ -7,7 +7,7 @@
 
 namespace tallowby::level_end {
 
-// The window's widgets by what they do; the table in levelup.cpp keeps the
+// The window's widgets by what they do; the table in level_end.cpp keeps the
 // game's names.
 inline constexpr const char* kWindow = "levelup";
 inline constexpr const char* kNextLevel = "Image2";

@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-namespace tallowby::number_picking {
+namespace tallowby::picking {
 
 struct Tree {
     QuestionDeck deck;            // the key drawn is the number on the trunk
@@ -38,4 +38,4 @@ void release(Tree& tree, int apple, bool landed);
 // game judges nothing, and the apples stay in play.
 void check(Tree& tree);
 
-} // namespace tallowby::number_picking
+} // namespace tallowby::picking
