@@ -22,13 +22,13 @@ namespace {
 void SlideTick(benchmark::State& state) {
     const Activity& top = activities().front();
     Harness h;
-    h.click(main_menu::kWindow, top.bar);
+    h.click(main_menu::kWindow, main_menu::barOf(top));
     for (auto _ : state) {
         h.advance(kFastestTickMs);
         if (h.loaded(top.window)) {
             state.PauseTiming();
             h.app.unload(top.window);
-            h.click(main_menu::kWindow, top.bar);
+            h.click(main_menu::kWindow, main_menu::barOf(top));
             state.ResumeTiming();
         }
     }

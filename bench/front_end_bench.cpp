@@ -107,7 +107,7 @@ constexpr int kSlideTicks = 71;
 // bar's activity, which is closed again untimed.
 void slideTicks(benchmark::State& state, Screens& s) {
     const Activity& top = activities().front();
-    s.click(main_menu::kWindow, top.bar);
+    s.click(main_menu::kWindow, main_menu::barOf(top));
     for (auto _ : state) {
         s.clock.advance(kFastestTickMs);
         s.paintNext();
@@ -115,7 +115,7 @@ void slideTicks(benchmark::State& state, Screens& s) {
             state.PauseTiming();
             s.forms.unload(top.window);
             s.tidy();
-            s.click(main_menu::kWindow, top.bar);
+            s.click(main_menu::kWindow, main_menu::barOf(top));
             state.ResumeTiming();
         }
     }
@@ -215,7 +215,7 @@ void SlideEndToPaintedFullScreen(benchmark::State& state) {
                    std::to_string(s.window("main").height()));
     for (auto _ : state) {
         state.PauseTiming();
-        s.click(main_menu::kWindow, activity.bar);
+        s.click(main_menu::kWindow, main_menu::barOf(activity));
         for (int tick = 1; tick < kSlideTicks; ++tick) {
             s.clock.advance(kFastestTickMs);
             s.paintNext();

@@ -4,7 +4,7 @@
 #include "core/activities/registry.h"
 #include "core/menu/about.h"
 #include "core/menu/main_menu.h"
-#include "core/menu/outcome_windows.h"
+#include "core/outcome_windows.h"
 
 namespace tallowby {
 

@@ -4,7 +4,7 @@
 // (tests/activities/<name>/keyboard_play_test.cpp).
 #include "core/menu/about.h"
 #include "core/menu/main_menu.h"
-#include "core/menu/outcome_windows.h"
+#include "core/outcome_windows.h"
 #include "tests/harness/keys.h"
 
 namespace tallowby::testing {

@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/forms/forms.h"
 #include "core/forms/keyboard.h"
+#include "core/menu/main_menu.h"
 #include "core/windows.h"
 
 #include <emscripten/em_js.h>
@@ -348,7 +349,7 @@ EMSCRIPTEN_KEEPALIVE const char* tb_activities() {
         out += ",\"window\":";
         tallowby::appendEscaped(out, a.window);
         out += ",\"bar\":";
-        tallowby::appendEscaped(out, a.bar);
+        tallowby::appendEscaped(out, tallowby::main_menu::barOf(a) ? tallowby::main_menu::barOf(a) : "");
         out += "}";
     }
     out += "]";

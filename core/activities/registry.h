@@ -12,14 +12,13 @@ namespace tallowby {
 
 struct Activity {
     const char* title;      // as its menu bar reads
-    const char* window;     // shown when its bar's slide ends
-    const char* bar;        // the menu's picture that opens it
-    const char* slideTimer; // the menu's timer that slides that bar
+    const char* window;     // the window it opens with
     void (*define)(Forms&); // its window and the windows only it opens
     const char* namePhrase; // the voice's file saying its title
 };
 
-// In the order of the menu's bars, top to bottom.
+// In the menu's order, top to bottom: the menu gives the i-th activity its
+// i-th bar, while it has one.
 std::span<const Activity> activities();
 
 } // namespace tallowby

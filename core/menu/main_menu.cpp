@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main menu: four activity bars, About and EXIT, and the bars' slide.
+// The main menu: a bar for each of the first four activities, About and
+// EXIT, and the bars' slide.
 #include "main_menu.h"
 
 #include "about.h"
 #include "core/activities/registry.h"
 #include "core/catalogue.h"
 #include "core/forms/number_text.h"
+#include "core/outcome_windows.h"
 #include "main_menu_model.h"
-#include "outcome_windows.h"
 #include "web_addresses.h"
+
+#include <iterator>
+#include <span>
 
 namespace tallowby::main_menu {
 namespace {
@@ -60,8 +64,8 @@ void show(const Slide& slide, Form& f) {
 
 void loadMenu(Forms& app) {
     Form& f = app.form(kWindow);
-    for (const Activity& a : activities())
-        f.timer(a.slideTimer).setEnabled(false);
+    for (const Bar& bar : kBars)
+        f.timer(bar.slide).setEnabled(false);
     Slide& slide = f.model<Slide>();
     slide = Slide{};
     show(slide, f);
@@ -72,9 +76,9 @@ void loadMenu(Forms& app) {
 }
 
 // Activity bars: the chime, then the bar's slide.
-void startSlide(Forms& app, const Activity& activity) {
+void startSlide(Forms& app, const Activity& activity, const Bar& bar) {
     app.playCue(cue::kChime);
-    app.form(kWindow).timer(activity.slideTimer).setEnabled(true);
+    app.form(kWindow).timer(bar.slide).setEnabled(true);
     // The slide leaves a second: enough to get the activity's pictures ready.
     app.comingSoon(activity.window);
 }
@@ -103,18 +107,18 @@ void exitGame(Forms& app) {
 }
 
 // One tick of a bar's slide, on the countdown every running slide shares.
-void slideBar(Forms& app, const Activity& activity) {
+void slideBar(Forms& app, const Activity& activity, const Bar& bar) {
     Form& f = app.form(kWindow);
     Slide& slide = f.model<Slide>();
     const SlideTick step = tickSlide(slide);
     show(slide, f);
     switch (step.bar) {
     case SlideTick::Bar::Moves:
-        f.picture(activity.bar).setLeft(step.left);
+        f.picture(bar.picture).setLeft(step.left);
         break;
     case SlideTick::Bar::Arrives:
-        f.picture(activity.bar).setLeft(kBarHome);
-        f.timer(activity.slideTimer).setEnabled(false);
+        f.picture(bar.picture).setLeft(kBarHome);
+        f.timer(bar.slide).setEnabled(false);
         app.show(activity.window);
         break;
     case SlideTick::Bar::Stays:
@@ -123,6 +127,13 @@ void slideBar(Forms& app, const Activity& activity) {
 }
 
 } // namespace
+
+const char* barOf(const Activity& activity) {
+    const std::span<const Activity> list = activities();
+    for (std::size_t i = 0; i < list.size() && i < std::size(kBars); ++i)
+        if (&list[i] == &activity) return kBars[i].picture;
+    return nullptr;
+}
 
 // For this run only: nothing is saved. The cues play on either way.
 void setVoice(Forms& app, bool on) {
@@ -133,9 +144,12 @@ void setVoice(Forms& app, bool on) {
 FormDef definition() {
     FormDef f = table();
     f.onLoad(loadMenu);
-    for (const Activity& a : activities()) {
-        f.onClick(a.bar, [&a](Forms& app) { startSlide(app, a); });
-        f.onTimer(a.slideTimer, [&a](Forms& app) { slideBar(app, a); });
+    const std::span<const Activity> list = activities();
+    for (std::size_t i = 0; i < list.size() && i < std::size(kBars); ++i) {
+        const Activity& a = list[i];
+        const Bar& bar = kBars[i];
+        f.onClick(bar.picture, [&a, &bar](Forms& app) { startSlide(app, a, bar); });
+        f.onTimer(bar.slide, [&a, &bar](Forms& app) { slideBar(app, a, bar); });
     }
     f.onClick(kAbout, openAbout);
     f.onClick(kOutcomes, openOutcomes);
@@ -150,8 +164,8 @@ FormDef definition() {
         f.onRest(widget, say);
         f.onFocus(widget, say);
     };
-    for (const Activity& a : activities())
-        speaks(a.bar, a.namePhrase);
+    for (std::size_t i = 0; i < list.size() && i < std::size(kBars); ++i)
+        speaks(kBars[i].picture, list[i].namePhrase);
     speaks(kAbout, "menu-about.wav");
     speaks(kExit, "menu-exit.wav");
     return f;

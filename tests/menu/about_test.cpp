@@ -2,8 +2,8 @@
 // About and the three outcome windows.
 #include "core/menu/about.h"
 #include "core/menu/main_menu.h"
-#include "core/menu/outcome_windows.h"
 #include "core/menu/web_addresses.h"
+#include "core/outcome_windows.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

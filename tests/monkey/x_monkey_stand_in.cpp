@@ -50,7 +50,7 @@ struct MenuTable {
             return pixels(menu.widgets()[static_cast<std::size_t>(menu.indexOf(widget))].rect);
         };
         for (const tallowby::Activity& a : tallowby::activities()) {
-            bars.push_back(rectOf(a.bar));
+            bars.push_back(rectOf(tallowby::main_menu::barOf(a)));
             // As the window shows it once loaded (a round counted in it, say).
             tallowby::testing::Harness fresh;
             opens.push_back(QString::fromStdString(fresh.app.form(a.window).caption()));

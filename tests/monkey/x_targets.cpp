@@ -50,8 +50,9 @@ struct Tables {
         // Captions as the windows first show them; the bars name them.
         for (const tallowby::Activity& a : tallowby::activities()) {
             const Form& menuForm = game.app.form(tallowby::main_menu::kWindow);
-            const TwipRect bar =
-                twips(menuForm.widgets()[static_cast<std::size_t>(menuForm.indexOf(a.bar))].rect);
+            const TwipRect bar = twips(
+                menuForm.widgets()[static_cast<std::size_t>(menuForm.indexOf(tallowby::main_menu::barOf(a)))]
+                    .rect);
             opens.push_back(game.app.definition(a.window)->caption);
             barRects.push_back(bar);
         }

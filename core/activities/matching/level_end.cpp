@@ -5,7 +5,7 @@
 
 #include "core/catalogue.h"
 #include "core/forms/number_text.h"
-#include "core/menu/main_menu.h"
+#include "core/windows.h"
 #include "matching.h"
 
 namespace tallowby::level_end {
@@ -70,7 +70,7 @@ void nextLevel(Forms& app) {
 void backToMenu(Forms& app) {
     app.unload(kWindow);
     app.unload(matching::kWindow);
-    app.show(main_menu::kWindow);
+    app.show(kMenuWindow);
 }
 
 } // namespace

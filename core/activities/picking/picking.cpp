@@ -11,7 +11,7 @@
 #include "core/activities/phrases.h"
 #include "core/catalogue.h"
 #include "core/forms/number_text.h"
-#include "core/menu/outcome_windows.h"
+#include "core/outcome_windows.h"
 #include "picking_model.h"
 
 #include <array>

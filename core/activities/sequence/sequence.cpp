@@ -8,7 +8,7 @@
 
 #include "core/activities/phrases.h"
 #include "core/forms/number_text.h"
-#include "core/menu/outcome_windows.h"
+#include "core/outcome_windows.h"
 #include "sequence_model.h"
 
 #include <algorithm>
