@@ -18,7 +18,7 @@ from voice import MAX_LEAD_IN, ONSET_DB, PEAK_DB, RATE, read_table
 HERE = os.path.dirname(os.path.abspath(__file__))
 CUES = ["Chime.wav", "startup.wav", "correct.wav", "Endlvl.wav", "dong.wav", "click.wav"]
 
-DIED_AWAY_DB = -55.0      # a voice this quiet has died away, as the game counts it (app/qt/clip.h)
+DIED_AWAY_DB = -55.0      # a voice this quiet has died away, as the game counts it (desktop/clip.h)
 ENDS_WITHIN = 0.05        # s at most from the last sample that loud to the file's end
 FADE = 0.005              # s: nothing may rise from or fall to silence faster
 LOUDNESS_SPREAD = 2.0     # dB between the quietest and the loudest phrase

@@ -7,7 +7,7 @@
 // register them in main.
 #pragma once
 
-#include "app/forms/forms.h"
+#include "core/forms/forms.h"
 #include "tests/harness/harness.h"
 
 #include <benchmark/benchmark.h>

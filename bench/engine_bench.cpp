@@ -5,10 +5,10 @@
 // front end's share is in front_end_bench.cpp. The activities come from the
 // registry; what is particular to one (its round, its reloading buttons)
 // from its cases beside its tests (bench/cases.h).
-#include "activities/registry.h"
 #include "bench/cases.h"
-#include "menu/about.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/about.h"
+#include "core/menu/main_menu.h"
 #include "tests/harness/harness.h"
 
 #include <benchmark/benchmark.h>
@@ -22,13 +22,13 @@ namespace {
 void SlideTick(benchmark::State& state) {
     const Activity& top = activities().front();
     Harness h;
-    h.click(main_menu::kWindow, top.bar);
+    h.click(main_menu::kWindow, main_menu::barOf(top));
     for (auto _ : state) {
         h.advance(kFastestTickMs);
         if (h.loaded(top.window)) {
             state.PauseTiming();
             h.app.unload(top.window);
-            h.click(main_menu::kWindow, top.bar);
+            h.click(main_menu::kWindow, main_menu::barOf(top));
             state.ResumeTiming();
         }
     }

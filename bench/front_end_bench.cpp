@@ -4,12 +4,13 @@
 // Show to fully painted, Play Again and Start Over from the click, and the
 // same full screen on a 3840 x 2160 screen. Ticks come from the virtual
 // clock, so only the work is timed, never a wait.
-#include "activities/registry.h"
-#include "app/qt/form_window.h"
-#include "app/qt/front_end.h"
-#include "app/session.h"
 #include "bench/cases.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
+#include "core/session.h"
+#include "core/windows.h"
+#include "desktop/form_window.h"
+#include "desktop/front_end.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/virtual_clock.h"
@@ -107,7 +108,7 @@ constexpr int kSlideTicks = 71;
 // bar's activity, which is closed again untimed.
 void slideTicks(benchmark::State& state, Screens& s) {
     const Activity& top = activities().front();
-    s.click(main_menu::kWindow, top.bar);
+    s.click(main_menu::kWindow, main_menu::barOf(top));
     for (auto _ : state) {
         s.clock.advance(kFastestTickMs);
         s.paintNext();
@@ -115,7 +116,7 @@ void slideTicks(benchmark::State& state, Screens& s) {
             state.PauseTiming();
             s.forms.unload(top.window);
             s.tidy();
-            s.click(main_menu::kWindow, top.bar);
+            s.click(main_menu::kWindow, main_menu::barOf(top));
             state.ResumeTiming();
         }
     }
@@ -215,7 +216,7 @@ void SlideEndToPaintedFullScreen(benchmark::State& state) {
                    std::to_string(s.window("main").height()));
     for (auto _ : state) {
         state.PauseTiming();
-        s.click(main_menu::kWindow, activity.bar);
+        s.click(main_menu::kWindow, main_menu::barOf(activity));
         for (int tick = 1; tick < kSlideTicks; ++tick) {
             s.clock.advance(kFastestTickMs);
             s.paintNext();

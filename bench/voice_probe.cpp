@@ -8,8 +8,8 @@
 //       speaks the files as one phrase COUNT times, GAP_MS apart, and prints
 //       one line "speak_ns=N" for each, then "read_join_us=N": the time to
 //       read and join the phrase's files once more, without playing them
-#include "app/qt/clip.h"
-#include "app/qt/qt_platform.h"
+#include "desktop/clip.h"
+#include "desktop/qt_platform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,18 +4,18 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Multimedia)
 
 
 add_library(tallowby_qt STATIC
-    app/qt/accessibility.cpp
-    app/qt/backdrop.cpp
-    app/qt/form_painter.cpp
-    app/qt/form_window.cpp
-    app/qt/input_adapter.cpp
-    app/qt/viewport.cpp
-    app/qt/front_end.cpp
-    app/qt/picture_cache.cpp
-    app/qt/qt_platform.cpp
-    app/qt/qt_timer_clock.cpp
-    app/qt/clip.cpp
-    app/qt/sound_channel.cpp
+    desktop/accessibility.cpp
+    desktop/backdrop.cpp
+    desktop/form_painter.cpp
+    desktop/form_window.cpp
+    desktop/input_adapter.cpp
+    desktop/viewport.cpp
+    desktop/front_end.cpp
+    desktop/picture_cache.cpp
+    desktop/qt_platform.cpp
+    desktop/qt_timer_clock.cpp
+    desktop/clip.cpp
+    desktop/sound_channel.cpp
 )
 target_link_libraries(tallowby_qt PUBLIC tallowby_core Qt6::Widgets Qt6::Multimedia)
 
@@ -35,7 +35,7 @@ if(TALLOWBY_PICTURES)
         FILES ${TALLOWBY_PICTURES})
 endif()
 
-add_executable(tallowby app/main.cpp)
+add_executable(tallowby desktop/main.cpp)
 target_link_libraries(tallowby PRIVATE tallowby_qt tallowby_pictures)
 set_target_properties(tallowby PROPERTIES WIN32_EXECUTABLE ON MACOSX_BUNDLE OFF)
 

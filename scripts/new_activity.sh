@@ -3,15 +3,17 @@
 # A new activity's folders from a template: its window (a title and a Back
 # To Menu button), the function that defines its windows, its first test
 # (opened and closed again), their CMakeLists.txt, the add_subdirectory
-# lines and its line in the registry.
+# lines and its line in the registry. One name for all: the folder names
+# the files and the namespace.
 #
 #   scripts/new_activity.sh FOLDER "Title"      e.g. scripts/new_activity.sh bonds "Number Bonds"
 #
-# The menu has a bar and a slide timer for each activity it shows. When one
-# of each is free, the registry's line takes them and the test opens the
-# window from the menu; when none is, the line is written as a comment, the
-# test shows the window as the bar's slide would, and docs/architecture.md
-# ("Adding an activity") says what else it takes.
+# The registry lists the activities in the menu's order and the menu gives
+# the i-th activity its i-th bar. The new line goes last: while the menu has
+# a bar beyond the activities listed, that bar opens the new one and its
+# test opens it from there; when it has none, the activity is registered but
+# not on the menu, its test shows the window as a bar's slide would, and
+# docs/architecture.md ("Adding an activity") says what a new bar takes.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 usage() {
@@ -25,7 +27,7 @@ folder=$1 title=$2
     echo "$0: a title of letters, digits, spaces, - and !" >&2
     exit 2
 }
-activity=$top/activities/$folder tests=$top/tests/activities/$folder
+activity=$top/core/activities/$folder tests=$top/tests/activities/$folder
 for d in "$activity" "$tests"; do
     [ ! -e "$d" ] || {
         echo "$0: ${d#"$top"/} is there already" >&2
@@ -33,29 +35,31 @@ for d in "$activity" "$tests"; do
     }
 done
 
-# Names by the naming rule (docs/architecture.md, "Names"): the window's
-# namespace in snake_case, the window in CamelCase, both from the title;
-# the defining function from the folder.
+# Names by the naming rule (docs/architecture.md, "Names"): the folder names
+# the files, the namespace and the defining function; the window is the
+# title in CamelCase.
 words=$(tr -c 'A-Za-z0-9\n' ' ' <<<"$title")
-space=$(awk '{for (i = 1; i <= NF; i++) printf "%s%s", (i > 1 ? "_" : ""), tolower($i)}' <<<"$words")
 window=$(awk '{for (i = 1; i <= NF; i++) printf "%s", toupper(substr($i, 1, 1)) substr($i, 2)}' <<<"$words")
 define=define$(awk -F_ '{for (i = 1; i <= NF; i++) printf "%s", toupper(substr($i, 1, 1)) substr($i, 2)}' \
     <<<"$folder")Windows
-[[ $space =~ ^[a-z] ]] || {
-    echo "$0: the title must begin with a letter" >&2
-    exit 2
-}
 
-# A bar and a slide timer of the menu that no activity has yet: the menu's
-# role constants for its bars (kTopBar ...) and their slides (kTopBarSlide ...),
-# less those the registry's lines name as their third and fourth fields.
-registry=$top/activities/registry.cpp roles=$top/menu/main_menu.h
-used=$(sed -n '/kActivities\[\] = {/,/^};/p' "$registry" | grep -v '^ *//' | tr -s ' \n' ' ' |
-    grep -o '{"[^"]*", *"[^"]*", *k[A-Za-z]*, *k[A-Za-z]*' | awk -F', *' '{print $3; print $4}')
-free_bar=$(sed -n 's/^inline constexpr const char\* \(k[A-Za-z]*Bar\) = .*/\1/p' "$roles" |
-    grep -vxF "$used" | head -n 1 || true)
-free_timer=$(sed -n 's/^inline constexpr const char\* \(k[A-Za-z]*BarSlide\) = .*/\1/p' "$roles" |
-    grep -vxF "$used" | head -n 1 || true)
+# Where the new lines go: above these marker lines of the registry.
+registry=$top/core/activities/registry.cpp
+header_marker="// scripts/new_activity.sh adds a new activity's header above this line."
+line_marker="    // scripts/new_activity.sh adds a new activity's line above this one."
+for marker in "$header_marker" "$line_marker"; do
+    [ "$(grep -cxF "$marker" "$registry")" = 1 ] || {
+        echo "$0: core/activities/registry.cpp has lost its line \"${marker# *}\"" >&2
+        exit 1
+    }
+done
+# Whether the menu has a bar for it: the activities listed so far (each
+# entry opens with {"), against the entries of the menu's kBars.
+listed=$(sed -n '/kActivities\[\] = {/,/^};/p' "$registry" | grep -c '^ *{"' || true)
+bars=$(sed -n '/kBars\[\] = {/,/^};/p' "$top/core/menu/main_menu.h" | grep -c '^ *{k' || true)
+position=$((listed + 1))
+has_bar=0
+[ "$position" -gt "$bars" ] || has_bar=1
 
 mkdir -p "$activity" "$tests"
 cat >"$activity/CMakeLists.txt" <<EOF
@@ -69,7 +73,7 @@ cat >"$activity/${folder}_windows.h" <<EOF
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/forms/forms.h"
+#include "core/forms/forms.h"
 
 namespace tallowby {
 
@@ -86,7 +90,7 @@ cat >"$activity/${folder}_windows.cpp" <<EOF
 namespace tallowby {
 
 void ${define}(Forms& app) {
-    app.define(${space}::definition());
+    app.define(${folder}::definition());
 }
 
 } // namespace tallowby
@@ -96,9 +100,9 @@ cat >"$activity/${folder}.h" <<EOF
 // ${title}: its title and the way back to the menu, so far.
 #pragma once
 
-#include "app/forms/forms.h"
+#include "core/forms/forms.h"
 
-namespace tallowby::${space} {
+namespace tallowby::${folder} {
 
 // The window's widgets by what they do; the table in ${folder}.cpp keeps
 // their names.
@@ -108,13 +112,13 @@ inline constexpr const char* kBackToMenu = "Image2";
 
 FormDef definition();
 
-} // namespace tallowby::${space}
+} // namespace tallowby::${folder}
 EOF
 cat >"$activity/${folder}.cpp" <<EOF
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "${folder}.h"
 
-namespace tallowby::${space} {
+namespace tallowby::${folder} {
 namespace {
 
 FormDef table() {
@@ -139,31 +143,34 @@ FormDef definition() {
     return f;
 }
 
-} // namespace tallowby::${space}
+} // namespace tallowby::${folder}
 EOF
 
 cat >"$tests/CMakeLists.txt" <<EOF
 # SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(tallowby_core_tests PRIVATE ${folder}_test.cpp)
 EOF
-if [ -n "$free_bar" ] && [ -n "$free_timer" ]; then
-    open="h.openActivity(${space}::kWindow);"
+if [ "$has_bar" = 1 ]; then
+    open="h.openActivity(${folder}::kWindow);"
     opened="opened from its bar"
+    bar_check="EXPECT_NE(main_menu::barOf(*it), nullptr) << \"the menu's bar ${position} opens it\";"
 else
-    open="// No bar on the menu yet: shown as the end of its bar's slide shows it.
-    if (!h.app.definition(${space}::kWindow)) ${define}(h.app);
-    h.app.show(${space}::kWindow);"
+    open="// No bar on the menu for it: shown as the end of a bar's slide shows it.
+    h.app.show(${folder}::kWindow);"
     opened="shown"
+    bar_check="EXPECT_EQ(main_menu::barOf(*it), nullptr) << \"the menu has ${bars} bars: none for it\";"
 fi
 cat >"$tests/${folder}_test.cpp" <<EOF
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ${title} as it opens, and the way back to the menu.
-#include "activities/${folder}/${folder}.h"
-#include "activities/${folder}/${folder}_windows.h"
+#include "core/activities/${folder}/${folder}.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,15 +179,20 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-TEST(${window}Window, OpensInFrontOfTheMenuWithItsTitleAndBackToMenuClosesIt) {
+TEST(${window}Window, IsRegisteredAndOpensInFrontOfTheMenuWithItsTitleAndBackToMenuClosesIt) {
+    const auto list = activities();
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [](const Activity& a) { return std::string(a.window) == ${folder}::kWindow; });
+    ASSERT_NE(it, list.end()) << "not in the registry";
+    ${bar_check}
     Harness h;
     ${open}
-    EXPECT_EQ(h.app.visibleFrontToBack(), (Names{${space}::kWindow, "main"})) << "${opened}";
-    EXPECT_EQ(h.form(${space}::kWindow).caption(), "${title}");
-    EXPECT_EQ(h.form(${space}::kWindow).label(${space}::kTitle).caption(), "${title}");
-    h.click(${space}::kWindow, ${space}::kBackToMenu);
+    EXPECT_EQ(h.app.visibleFrontToBack(), (Names{${folder}::kWindow, "main"})) << "${opened}";
+    EXPECT_EQ(h.form(${folder}::kWindow).caption(), "${title}");
+    EXPECT_EQ(h.form(${folder}::kWindow).label(${folder}::kTitle).caption(), "${title}");
+    h.click(${folder}::kWindow, ${folder}::kBackToMenu);
     EXPECT_EQ(h.app.visibleFrontToBack(), (Names{"main"}));
-    EXPECT_FALSE(h.loaded(${space}::kWindow));
+    EXPECT_FALSE(h.loaded(${folder}::kWindow));
 }
 
 } // namespace
@@ -188,27 +200,23 @@ TEST(${window}Window, OpensInFrontOfTheMenuWithItsTitleAndBackToMenuClosesIt) {
 EOF
 
 # One add_subdirectory line each, after the last one there.
-for list in "$top/activities/CMakeLists.txt" "$top/tests/activities/CMakeLists.txt"; do
+for list in "$top/core/activities/CMakeLists.txt" "$top/tests/activities/CMakeLists.txt"; do
     last=$(grep -n '^add_subdirectory(' "$list" | tail -n 1 | cut -d: -f1)
     sed -i "${last}a add_subdirectory(${folder})" "$list"
 done
 
-# The registry: its header, and its line at the end of the list.
-last_include=$(grep -n '^#include "[a-z0-9_]*/[a-z0-9_]*_windows.h"' "$registry" | tail -n 1 | cut -d: -f1)
-sed -i "${last_include}a #include \"${folder}/${folder}_windows.h\"" "$registry"
-end=$(grep -n '^};' "$registry" | head -n 1 | cut -d: -f1)
-if [ -n "$free_bar" ] && [ -n "$free_timer" ]; then
-    line="    {\"${title}\", \"${window}\", ${free_bar}, ${free_timer}, ${define}, \"menu-${folder//_/-}.wav\"},"
-    said="its line in activities/registry.cpp (bar ${free_bar}, timer ${free_timer})"
+# The registry: its header and its line, each above its marker line.
+line="    {\"${title}\", \"${window}\", ${define}, \"menu-${folder//_/-}.wav\"},"
+awk -v header="#include \"${folder}/${folder}_windows.h\"" -v line="$line" \
+    -v header_marker="$header_marker" -v line_marker="$line_marker" \
+    '$0 == header_marker { print header } $0 == line_marker { print line } { print }' \
+    "$registry" >"$registry.new"
+mv "$registry.new" "$registry"
+if [ "$has_bar" = 1 ]; then
+    said="its line in core/activities/registry.cpp, activity ${position}: the menu's bar ${position} opens it"
 else
-    line="    // ${title}: no bar on the menu for it yet (docs/architecture.md,
-    // \"Adding an activity\"). With a bar and its slide timer:
-    // {\"${title}\", \"${window}\", kBar, kBarSlide, ${define}, \"menu-${folder//_/-}.wav\"},"
-    said="its line in activities/registry.cpp as a comment: the menu has no free bar"
+    said="its line in core/activities/registry.cpp, activity ${position}"
 fi
-printf '%s\n' "$line" >"$activity/.registry-line"
-sed -i "$((end - 1))r $activity/.registry-line" "$registry"
-rm "$activity/.registry-line"
 
 # In the tree's style (scripts/format.sh, clang-format 14).
 formatter=clang-format-14
@@ -219,7 +227,7 @@ else
     echo "$0: no clang-format: run ./scripts/format.sh before a commit" >&2
 fi
 
-echo "made activities/${folder}/ (window ${window}, ${define}) and tests/activities/${folder}/;"
+echo "made core/activities/${folder}/ (window ${window}, ${define}) and tests/activities/${folder}/;"
 echo "added their add_subdirectory lines and ${said}."
-[ -n "$free_bar" ] && [ -n "$free_timer" ] ||
-    echo "Next: a bar and a slide timer on the menu, its pictures and phrases; see docs/architecture.md."
+[ "$has_bar" = 1 ] ||
+    echo "No bar: the menu has ${bars} bars and ${listed} activities before this one, so ${title} is registered but not on the menu. A bar takes a picture and a slide timer in the menu's table and an entry in kBars (core/menu/main_menu.h); see docs/architecture.md, \"Adding an activity\"."

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture widget of every window names a catalogue picture and, unless
 // stretched, is exactly 15 twips per pixel of it.
-#include "app/catalogue.h"
+#include "core/catalogue.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON the core hands out (the web module's view) must parse whatever a
 // caption or a label holds, and keep its commas right however it nests.
-#include "app/json.h"
+#include "core/json.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // The game played to its ends with the keyboard alone: the menu, About and
 // an outcome window. Each activity is played so beside its own tests
 // (tests/activities/<name>/keyboard_play_test.cpp).
-#include "menu/about.h"
-#include "menu/main_menu.h"
-#include "menu/outcome_windows.h"
+#include "core/menu/about.h"
+#include "core/menu/main_menu.h"
+#include "core/outcome_windows.h"
 #include "tests/harness/keys.h"
 
 namespace tallowby::testing {

@@ -3,9 +3,9 @@
 // the pointer then travels, button still down, over a picture that can be
 // dragged in an activity behind it: nothing that was not pressed may
 // follow. Or the window stays, and never hears its button come up.
-#include "activities/registry.h"
-#include "menu/about.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/about.h"
+#include "core/menu/main_menu.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

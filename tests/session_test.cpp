@@ -2,8 +2,8 @@
 // What every front end does around an outside event, through the Session:
 // a held key acts again only where it walks, a press first lets go of what
 // the keys hold and of a button whose release nobody heard.
-#include "activities/registry.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
 #include "tests/harness/keys.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // The voice as a child hears it on the menu, and what every activity's
 // Speaker does. What each activity says at each moment of its play is
 // tested beside it (tests/activities/<name>/voice_test.cpp).
-#include "activities/registry.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
 #include "tests/harness/ear.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace {
 
 const Activity& activityOn(const char* bar) {
     for (const Activity& a : activities())
-        if (std::string(a.bar) == bar) return a;
+        if (std::string(main_menu::barOf(a)) == bar) return a;
     throw std::logic_error(std::string(bar) + " opens no activity");
 }
 
@@ -59,7 +59,7 @@ TEST(TheVoice, APointerRestingOnAMenuBarSaysItsNameOnce) {
     Harness h;
     Ear ear{h};
     const Activity& second = activityOn(main_menu::kSecondBar);
-    const auto [x, y] = h.reachablePoint(main_menu::kWindow, second.bar);
+    const auto [x, y] = h.reachablePoint(main_menu::kWindow, main_menu::barOf(second));
     h.move(main_menu::kWindow, x, y, kNoButton);
     h.advance(499);
     EXPECT_TRUE(ear.next().empty()) << "not before half a second";
@@ -103,11 +103,12 @@ TEST(TheVoice, ClickingABarDropsItsNameAndTheActivitysPhrasesFollow) {
                 std::string(a.window) + (byKeyboard ? " by the keyboard" : " by the mouse");
             if (byKeyboard) {
                 Form& menu = h.form(main_menu::kWindow);
-                for (int k = 0; k < 16 && h.keyboard.focus(menu).widget != menu.indexOf(a.bar); ++k)
+                for (int k = 0; k < 16 && h.keyboard.focus(menu).widget != menu.indexOf(main_menu::barOf(a));
+                     ++k)
                     h.key(main_menu::kWindow, Key::Tab);
-                ASSERT_EQ(h.keyboard.focus(menu).widget, menu.indexOf(a.bar)) << how;
+                ASSERT_EQ(h.keyboard.focus(menu).widget, menu.indexOf(main_menu::barOf(a))) << how;
             } else {
-                const auto [x, y] = h.reachablePoint(main_menu::kWindow, a.bar);
+                const auto [x, y] = h.reachablePoint(main_menu::kWindow, main_menu::barOf(a));
                 h.move(main_menu::kWindow, x, y, kNoButton);
                 h.advance(kRestMs);
             }
@@ -116,7 +117,7 @@ TEST(TheVoice, ClickingABarDropsItsNameAndTheActivitysPhrasesFollow) {
             if (byKeyboard)
                 h.key(main_menu::kWindow, Key::Enter);
             else
-                h.click(main_menu::kWindow, a.bar);
+                h.click(main_menu::kWindow, main_menu::barOf(a));
             h.advance(8000);
             const Lines heard = ear.next();
             ASSERT_GE(heard.size(), 2u) << how;

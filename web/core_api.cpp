@@ -5,10 +5,12 @@
 // screen) is asked for through the imports at the top; every rule stays here.
 // The numbers the page passes (pointer events, keys, buttons) are named by
 // tb_constants, which the build writes into the page (web/first_view.mjs).
-#include "activities/registry.h"
-#include "app/catalogue.h"
-#include "app/json.h"
-#include "app/session.h"
+#include "core/activities/registry.h"
+#include "core/catalogue.h"
+#include "core/json.h"
+#include "core/menu/main_menu.h"
+#include "core/session.h"
+#include "core/windows.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -319,7 +321,9 @@ EMSCRIPTEN_KEEPALIVE const char* tb_activities() {
     json.beginArray();
     for (const tallowby::Activity& a : tallowby::activities()) {
         json.beginObject().key("title").string(a.title).key("window").string(a.window);
-        json.key("bar").string(a.bar).endObject();
+        json.key("bar")
+            .string(tallowby::main_menu::barOf(a) ? tallowby::main_menu::barOf(a) : "")
+            .endObject();
     }
     tallowby::lastList = json.endArray().text();
     return tallowby::lastList.c_str();

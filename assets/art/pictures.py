@@ -408,7 +408,7 @@ NUMERAL_GIFS = [
 
 
 # Where the board puts a numeral dropped into a slot, in pixels right of the
-# slot's own left edge (missing_num.cpp): 1 to 8 stand 16 to 18 px in, 9 is
+# slot's own left edge (ordering.cpp): 1 to 8 stand 16 to 18 px in, 9 is
 # flush in its own slot and 10 flush in every slot. Each numeral is drawn so
 # that, dropped into its own slot, it stands in the middle of it.
 SLOT_LEFTS = [8, 63, 120, 175, 230, 287, 344, 400, 456, 511]

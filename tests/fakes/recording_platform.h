@@ -3,8 +3,8 @@
 // hands out scripted random values before falling back to the real generator.
 #pragma once
 
-#include "app/catalogue.h"
-#include "app/forms/platform.h"
+#include "core/catalogue.h"
+#include "core/forms/platform.h"
 
 #include <deque>
 #include <functional>

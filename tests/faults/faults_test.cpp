@@ -8,14 +8,15 @@
 //
 // ctest runs this twice: without any sound server, and beside a private one
 // (with_sound_server.sh), where the cue files really are loaded.
-#include "activities/registry.h"
-#include "app/catalogue.h"
-#include "app/qt/form_window.h"
-#include "app/qt/front_end.h"
-#include "app/qt/qt_platform.h"
-#include "app/session.h"
-#include "menu/about.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/catalogue.h"
+#include "core/menu/about.h"
+#include "core/menu/main_menu.h"
+#include "core/session.h"
+#include "core/windows.h"
+#include "desktop/form_window.h"
+#include "desktop/front_end.h"
+#include "desktop/qt_platform.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/faults/plays.h"
 #include "tests/harness/harness.h"

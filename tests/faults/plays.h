@@ -5,7 +5,7 @@
 // starts; they are played in the registry's order of their windows.
 #pragma once
 
-#include "app/forms/forms.h"
+#include "core/forms/forms.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play on a small window: which widgets take the focus and in what
 // order, focus that follows the game, and keys turned into mouse events.
-#include "activities/drag.h"
+#include "core/activities/drag.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

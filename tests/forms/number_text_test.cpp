@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/forms/number_text.h"
+#include "core/forms/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The number readings and writing on arbitrary bytes: never crash, the two
 // readings agree, and every number written as text reads back strictly as
 // exactly that number, whatever the bytes make of it.
-#include "app/forms/number_text.h"
+#include "core/forms/number_text.h"
 
 #include <cmath>
 #include <cstdint>

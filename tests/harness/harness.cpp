@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harness.h"
 
-#include "activities/deck.h"
-#include "activities/registry.h"
-#include "app/catalogue.h"
+#include "core/activities/deck.h"
+#include "core/activities/registry.h"
+#include "core/catalogue.h"
+#include "core/menu/main_menu.h"
+#include "core/windows.h"
 
 #include <algorithm>
 
@@ -89,7 +91,8 @@ const char* Harness::barOf(const std::string& window) {
     const auto activity =
         std::find_if(list.begin(), list.end(), [&](const Activity& a) { return a.window == window; });
     if (activity == list.end()) throw std::logic_error(window + " is no activity");
-    return activity->bar;
+    if (!main_menu::barOf(*activity)) throw std::logic_error(window + " has no bar on the menu");
+    return main_menu::barOf(*activity);
 }
 
 void Harness::openActivity(const std::string& window) {

@@ -3,9 +3,9 @@
 // child's mouse. Queries never load a window; only the game's own touches do.
 #pragma once
 
-#include "app/forms/forms.h"
-#include "app/forms/keyboard.h"
-#include "app/session.h"
+#include "core/forms/forms.h"
+#include "core/forms/keyboard.h"
+#include "core/session.h"
 #include "tests/fakes/recording_platform.h"
 #include "virtual_clock.h"
 

@@ -4,7 +4,7 @@
 // deadline, as the real driver schedules it.
 #pragma once
 
-#include "app/forms/forms.h"
+#include "core/forms/forms.h"
 
 #include <algorithm>
 #include <functional>

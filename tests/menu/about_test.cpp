@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // About and the three outcome windows.
-#include "menu/about.h"
-#include "menu/main_menu.h"
-#include "menu/outcome_windows.h"
-#include "menu/web_addresses.h"
+#include "core/menu/about.h"
+#include "core/menu/main_menu.h"
+#include "core/menu/web_addresses.h"
+#include "core/outcome_windows.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

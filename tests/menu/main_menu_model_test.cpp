@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bars' slide as a rule over its countdown, without the menu's window.
-#include "menu/main_menu_model.h"
+#include "core/menu/main_menu_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu as the child uses it: bars, their slide, About and EXIT.
-#include "activities/registry.h"
-#include "app/windows.h"
-#include "menu/main_menu.h"
-#include "menu/web_addresses.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
+#include "core/menu/web_addresses.h"
+#include "core/windows.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace tallowby::testing {
 namespace {
@@ -30,7 +31,7 @@ struct Menu : ::testing::Test {
     // The window of the activity that the bar opens.
     static std::string windowOf(const char* bar) {
         for (const Activity& a : activities())
-            if (std::string(a.bar) == bar) return a.window;
+            if (const char* its = main_menu::barOf(a); its && std::string(its) == bar) return a.window;
         return "";
     }
     const std::string top = windowOf(main_menu::kTopBar), second = windowOf(main_menu::kSecondBar),
@@ -58,32 +59,45 @@ TEST_F(Menu, OpensIdleWithTheFourBarsInOneColumn) {
     EXPECT_EQ(h.clock.runningCount(), 0);
 }
 
+// The registry lists the activities in the menu's order and knows nothing of
+// bars; the menu hands them out top to bottom, and one it has no bar for
+// gets none.
+TEST(MenuBars, TheIthActivityTakesTheIthBarAndAnActivityBeyondThemNone) {
+    const auto list = activities();
+    ASSERT_EQ(list.size(), std::size(main_menu::kBars));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        EXPECT_STREQ(main_menu::barOf(list[i]), main_menu::kBars[i].picture) << list[i].title;
+    const Activity unlisted{"Unlisted", "Unlisted", nullptr, "menu-unlisted.wav"};
+    EXPECT_EQ(main_menu::barOf(unlisted), nullptr);
+}
+
 TEST_F(Menu, EachBarChimesAndSlidesSeventyOneTicksIntoItsActivity) {
     EXPECT_EQ(activities().size(), 4u) << "one activity for each bar";
     for (const Activity& c : activities()) {
         Coming coming; // outlives the harness that tells it
         Harness h;
         h.app.addObserver(&coming);
-        h.click(main_menu::kWindow, c.bar);
+        h.click(main_menu::kWindow, main_menu::barOf(c));
         EXPECT_EQ(h.cues(), Names{"Chime.wav"}) << "only the chime before the window opens";
         // Told at the click, so the front end has the slide to get it ready;
         // nothing is loaded before its time.
         EXPECT_EQ(coming.windows, Names{c.window});
         EXPECT_FALSE(h.loaded(c.window));
         EXPECT_EQ(h.platform.sounds.front(), "/opt/tallowby/Chime.wav") << "beside the program";
-        Picture bar = h.form(main_menu::kWindow).picture(c.bar);
+        Picture bar = h.form(main_menu::kWindow).picture(main_menu::barOf(c));
         for (int k = 1; k <= 70; ++k) {
             h.advance(kFastestTickMs);
-            ASSERT_EQ(bar.left(), 1800 + 100 * k) << c.bar << " tick " << k;
-            ASSERT_FALSE(h.loaded(c.window)) << c.bar << " tick " << k;
+            ASSERT_EQ(bar.left(), 1800 + 100 * k) << main_menu::barOf(c) << " tick " << k;
+            ASSERT_FALSE(h.loaded(c.window)) << main_menu::barOf(c) << " tick " << k;
         }
         h.advance(kFastestTickMs);
-        EXPECT_EQ(bar.left(), 1800) << c.bar;
+        EXPECT_EQ(bar.left(), 1800) << main_menu::barOf(c);
         EXPECT_EQ(h.form(main_menu::kWindow).label(main_menu::kSlideCountdown).caption(), "8");
-        EXPECT_EQ(h.app.visibleFrontToBack(), (Names{c.window, main_menu::kWindow})) << c.bar;
+        EXPECT_EQ(h.app.visibleFrontToBack(), (Names{c.window, main_menu::kWindow})) << main_menu::barOf(c);
         // Its own window, its caption as its table begins it.
-        EXPECT_EQ(h.form(c.window).caption().rfind(h.app.definition(c.window)->caption, 0), 0u) << c.bar;
-        EXPECT_EQ(h.clock.runningCount(), 0) << c.bar << ": the bar's timer is off";
+        EXPECT_EQ(h.form(c.window).caption().rfind(h.app.definition(c.window)->caption, 0), 0u)
+            << main_menu::barOf(c);
+        EXPECT_EQ(h.clock.runningCount(), 0) << main_menu::barOf(c) << ": the bar's timer is off";
         h.advance(5000);
         EXPECT_EQ(bar.left(), 1800) << "nothing more moves";
         EXPECT_EQ(coming.windows, Names{c.window}) << "told once";

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "invariants.h"
 
-#include "activities/registry.h"
-#include "app/catalogue.h"
-#include "app/forms/number_text.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/catalogue.h"
+#include "core/forms/number_text.h"
+#include "core/menu/main_menu.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // slides sharing the countdown, a question passing unanswered) keep them all.
 #pragma once
 
-#include "app/forms/forms.h"
+#include "core/forms/forms.h"
 #include "rules.h"
 #include "tests/fakes/recording_platform.h"
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "monkey.h"
 
-#include "activities/registry.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 #include <vector>
 
@@ -297,8 +298,9 @@ std::string Monkey::bringSomeWindowForward() {
 // Presses an activity bar; the release follows as the next event.
 std::string Monkey::openAnActivity() {
     if (!game_->visible(main_menu::kWindow)) return advanceClock();
+    const std::size_t barred = std::min(activities().size(), std::size(main_menu::kBars));
     const char* bar =
-        activities()[static_cast<std::size_t>(dice_.below(static_cast<int>(activities().size())))].bar;
+        main_menu::kBars[static_cast<std::size_t>(dice_.below(static_cast<int>(barred)))].picture;
     Form& menu = game_->form(main_menu::kWindow);
     const WidgetState& s = menu.widgets()[static_cast<std::size_t>(menu.indexOf(bar))];
     // A sliding bar may stand mostly beyond the right edge.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's two promises: its invariants notice a broken game, and its
 // play is decided by the seed alone.
-#include "app/catalogue.h"
-#include "menu/main_menu.h"
+#include "core/catalogue.h"
+#include "core/menu/main_menu.h"
 #include "monkey.h"
 #include "open_game.h"
 

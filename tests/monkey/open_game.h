@@ -3,7 +3,7 @@
 // from the menu, and what the rules report of it.
 #pragma once
 
-#include "activities/registry.h"
+#include "core/activities/registry.h"
 #include "invariants.h"
 #include "tests/harness/harness.h"
 

@@ -6,7 +6,7 @@
 // program starts; the monkey reads them by window name.
 #pragma once
 
-#include "app/forms/forms.h"
+#include "core/forms/forms.h"
 
 #include <span>
 #include <string>

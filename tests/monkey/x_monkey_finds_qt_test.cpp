@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the outside player found in the front end, on a real X screen
 // (Xvfb): Qt's own record of the buttons is what goes wrong there.
-#include "activities/registry.h"
-#include "app/qt/form_window.h"
-#include "app/qt/front_end.h"
-#include "app/qt/qt_platform.h"
-#include "app/qt/qt_timer_clock.h"
-#include "app/session.h"
-#include "menu/about.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/about.h"
+#include "core/menu/main_menu.h"
+#include "core/session.h"
+#include "core/windows.h"
+#include "desktop/form_window.h"
+#include "desktop/front_end.h"
+#include "desktop/qt_platform.h"
+#include "desktop/qt_timer_clock.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,8 +2,8 @@
 // What the outside player (x_monkey) found in the real program, kept here
 // through the harness so that it stays found. Built with AddressSanitizer
 // (the sanitize preset), a use of freed memory fails these at once.
-#include "menu/about.h"
-#include "menu/main_menu.h"
+#include "core/menu/about.h"
+#include "core/menu/main_menu.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 //   stuck      stops answering at the fifth press
 //   status     ends with status 3
 //   resized    grows the menu at the third key
-#include "activities/registry.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
 #include "tests/harness/harness.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ struct MenuTable {
             return pixels(menu.widgets()[static_cast<std::size_t>(menu.indexOf(widget))].rect);
         };
         for (const tallowby::Activity& a : tallowby::activities()) {
-            bars.push_back(rectOf(a.bar));
+            bars.push_back(rectOf(tallowby::main_menu::barOf(a)));
             // As the window shows it once loaded (a round counted in it, say).
             tallowby::testing::Harness fresh;
             opens.push_back(QString::fromStdString(fresh.app.form(a.window).caption()));

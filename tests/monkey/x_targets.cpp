@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "x_targets.h"
 
-#include "activities/registry.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
 #include "rules.h"
 #include "tests/harness/harness.h"
 
@@ -50,8 +50,9 @@ struct Tables {
         // Captions as the windows first show them; the bars name them.
         for (const tallowby::Activity& a : tallowby::activities()) {
             const Form& menuForm = game.app.form(tallowby::main_menu::kWindow);
-            const TwipRect bar =
-                twips(menuForm.widgets()[static_cast<std::size_t>(menuForm.indexOf(a.bar))].rect);
+            const TwipRect bar = twips(
+                menuForm.widgets()[static_cast<std::size_t>(menuForm.indexOf(tallowby::main_menu::barOf(a)))]
+                    .rect);
             opens.push_back(game.app.definition(a.window)->caption);
             barRects.push_back(bar);
         }

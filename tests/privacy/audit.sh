@@ -26,7 +26,7 @@ esac
 "${server[@]}" bash "$here/../e2e/run.sh" "$play" "$here/traced.sh"
 
 python3 "$here/read_trace.py" "$out/trace" "$out/surroundings" "$(dirname "$(readlink -f "$program")")" \
-    "$here/../../menu/web_addresses.h" ${AUDIT_EXPECT_EVERY_ADDRESS:+--every-address}
+    "$here/../../core/menu/web_addresses.h" ${AUDIT_EXPECT_EVERY_ADDRESS:+--every-address}
 for stream in stdout stderr; do
     if [ -s "$out/$stream" ]; then
         echo "FAIL: the program wrote on its $stream:" >&2

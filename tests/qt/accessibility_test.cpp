@@ -2,14 +2,14 @@
 // The keyboard and the screen reader on the offscreen platform: keys reach
 // the game, the focus ring is painted only after a key and outside the
 // widget, and the accessible tree names what a child can act on.
-#include "activities/registry.h"
-#include "app/forms/keyboard.h"
-#include "app/qt/accessibility.h"
-#include "app/qt/form_window.h"
-#include "app/qt/front_end.h"
-#include "app/qt/qt_timer_clock.h"
-#include "app/windows.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/forms/keyboard.h"
+#include "core/menu/main_menu.h"
+#include "core/windows.h"
+#include "desktop/accessibility.h"
+#include "desktop/form_window.h"
+#include "desktop/front_end.h"
+#include "desktop/qt_timer_clock.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/qt/qt_game.h"
 

@@ -2,8 +2,8 @@
 // The compiled-in pictures against the catalogue, byte by byte, and the six
 // cues as the sound backend will read them and as a child will hear them:
 // no click, matching loudness, and the silence the backend eats into.
-#include "app/catalogue.h"
-#include "app/qt/picture_cache.h"
+#include "core/catalogue.h"
+#include "desktop/picture_cache.h"
 
 #include <QDataStream>
 #include <QFile>

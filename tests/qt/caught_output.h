@@ -4,7 +4,7 @@
 // process's standard output and error.
 #pragma once
 
-#include "app/qt/qt_platform.h"
+#include "desktop/qt_platform.h"
 
 #include <QDir>
 #include <QStringList>

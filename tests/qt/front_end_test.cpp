@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The front end on the offscreen platform: what is painted where, input in
 // twips with capture, and repainting only what changed.
-#include "activities/registry.h"
-#include "app/qt/form_window.h"
-#include "app/qt/front_end.h"
-#include "app/qt/qt_platform.h"
-#include "app/qt/qt_timer_clock.h"
-#include "app/session.h"
-#include "menu/about.h"
-#include "menu/main_menu.h"
+#include "core/activities/registry.h"
+#include "core/menu/about.h"
+#include "core/menu/main_menu.h"
+#include "core/session.h"
+#include "core/windows.h"
+#include "desktop/form_window.h"
+#include "desktop/front_end.h"
+#include "desktop/qt_platform.h"
+#include "desktop/qt_timer_clock.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/qt/qt_game.h"
 

@@ -5,11 +5,12 @@
 // finer, and a finger taps and carries as the mouse does. Run twice: on a
 // plain screen and on one of pixel ratio 2, each with a screen of every size
 // the cases need beside one another.
-#include "app/qt/form_window.h"
-#include "app/qt/front_end.h"
-#include "app/qt/qt_timer_clock.h"
-#include "app/session.h"
-#include "menu/main_menu.h"
+#include "core/menu/main_menu.h"
+#include "core/session.h"
+#include "core/windows.h"
+#include "desktop/form_window.h"
+#include "desktop/front_end.h"
+#include "desktop/qt_timer_clock.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/qt/qt_game.h"
 #include "tests/qt/touch_cases.h"

@@ -2,12 +2,12 @@
 // Every label a child sees stands on artwork dark or light enough to read it:
 // each window is painted offscreen as the game paints it, and the background
 // under each label's text is measured against the label's text colour.
-#include "app/qt/form_window.h"
-#include "app/qt/front_end.h"
-#include "app/qt/qt_timer_clock.h"
-#include "app/windows.h"
-#include "menu/about.h"
-#include "menu/main_menu.h"
+#include "core/menu/about.h"
+#include "core/menu/main_menu.h"
+#include "core/windows.h"
+#include "desktop/form_window.h"
+#include "desktop/front_end.h"
+#include "desktop/qt_timer_clock.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/qt/label_cases.h"
 #include "tests/qt/qt_game.h"

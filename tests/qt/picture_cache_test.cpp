@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Decoded pictures are kept while a loaded window shows them, also across a
 // window reloading itself, and let go once no loaded window shows them.
-#include "app/qt/form_window.h"
-#include "app/qt/front_end.h"
-#include "app/qt/qt_timer_clock.h"
-#include "app/session.h"
+#include "core/session.h"
+#include "desktop/form_window.h"
+#include "desktop/front_end.h"
+#include "desktop/qt_timer_clock.h"
 #include "tests/fakes/recording_platform.h"
 
 #include <QApplication>

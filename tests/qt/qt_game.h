@@ -5,10 +5,10 @@
 // cleanup(), so that every case starts from a fresh engine.
 #pragma once
 
-#include "app/forms/forms.h"
-#include "app/qt/front_end.h"
-#include "app/qt/qt_timer_clock.h"
-#include "app/session.h"
+#include "core/forms/forms.h"
+#include "core/session.h"
+#include "desktop/front_end.h"
+#include "desktop/qt_timer_clock.h"
 #include "tests/fakes/recording_platform.h"
 
 #include <QCoreApplication>

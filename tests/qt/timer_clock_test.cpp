@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt timer driver: each tick is due one period after the previous
 // deadline, and a stall is followed by one tick, never by a burst.
-#include "app/qt/qt_timer_clock.h"
+#include "desktop/qt_timer_clock.h"
 #include "tests/fakes/recording_platform.h"
 
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 //
 // ctest runs this twice: without any sound server, and beside a private one
 // (with_sound_server.sh), where the phrases really are played.
-#include "app/qt/clip.h"
-#include "app/qt/qt_platform.h"
+#include "desktop/clip.h"
+#include "desktop/qt_platform.h"
 #include "tests/qt/caught_output.h"
 
 #include <QApplication>

@@ -7,7 +7,8 @@
 // Tab-separated, with a header line. Places are in twips of their window,
 // sizes of the activity's window in pixels as the front end sizes a window.
 // A point is the middle of its widget, in whole twips; "-" where there is none.
-#include "activities/registry.h"
+#include "core/activities/registry.h"
+#include "core/menu/main_menu.h"
 #include "tests/harness/harness.h"
 
 #include <cstdio>
@@ -60,8 +61,11 @@ void printTable() {
     std::puts("title\twindow\tcaption\twidth_px\theight_px\tbar\tbar_left\tbar_top\tbar_width\tbar_height\t"
               "back_x\tback_y\tspeaker_x\tspeaker_y\topening_cues\tfirst_phrase\tname_phrase");
     for (const Activity& a : activities()) {
+        // The scripts open an activity from its bar: one without a bar is
+        // not theirs to play yet.
+        if (!main_menu::barOf(a)) continue;
         Harness h;
-        const WidgetState& bar = h.form("main").widgets()[h.form("main").indexOf(a.bar)];
+        const WidgetState& bar = h.form("main").widgets()[h.form("main").indexOf(main_menu::barOf(a))];
         const std::string barRect = number(bar.rect.left) + "\t" + number(bar.rect.top) + "\t" +
                                     number(bar.rect.width) + "\t" + number(bar.rect.height);
         h.openActivity(a.window);
@@ -83,8 +87,8 @@ void printTable() {
         }
         std::printf("%s\t%s\t%s\t%d\t%d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", a.title, a.window, caption.c_str(),
                     static_cast<int>(static_cast<float>(w.width()) / kTwipsPerPixel),
-                    static_cast<int>(static_cast<float>(w.height()) / kTwipsPerPixel), a.bar, barRect.c_str(),
-                    middle(backToMenu(a)).c_str(), speakerAt.c_str(), joined(cues).c_str(),
+                    static_cast<int>(static_cast<float>(w.height()) / kTwipsPerPixel), main_menu::barOf(a),
+                    barRect.c_str(), middle(backToMenu(a)).c_str(), speakerAt.c_str(), joined(cues).c_str(),
                     firstPhrase.c_str(), a.namePhrase);
     }
 }

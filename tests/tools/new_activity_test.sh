@@ -4,9 +4,10 @@
 # refuse and leaves the tree as it was; then it makes an activity whose
 # files are in the tree's style, whose lines are where they belong, which
 # builds with the core (warnings as errors, no toolkit) and whose first test
-# passes, with no bar free on the menu and with one. Only the core and each
-# new test are built, each test as a program of its own, so that this stays
-# a minute or two. The copy goes at the end.
+# passes: a fifth activity, registered with no bar because the menu has
+# four, then one made when a bar is free, which that bar opens. Only the
+# core and each new test are built, each test as a program of its own, so
+# that this stays a minute or two. The copy goes at the end.
 #
 #   new_activity_test.sh SOURCE_DIR
 set -euo pipefail
@@ -29,7 +30,7 @@ else
     (cd "$src" && tar --exclude='./build*' -cf - .) | tar -xf - -C "$tree"
 fi
 new=$tree/scripts/new_activity.sh
-fingerprint() { (cd "$tree" && find activities tests/activities -type f -print0 | sort -z | xargs -0 md5sum); }
+fingerprint() { (cd "$tree" && find core/activities tests/activities -type f -print0 | sort -z | xargs -0 md5sum); }
 
 # Refused, and nothing changed: a bad folder name, a folder that is there, a
 # title with a quote in it, a missing title.
@@ -42,30 +43,35 @@ refused() { # expected status, arguments...
 }
 refused 2 Counting "Counting Stars"
 refused 2 "counting stars" "Counting Stars"
-refused 1 "$(basename "$(find "$tree/activities" -mindepth 1 -maxdepth 1 -type d | head -n 1)")" "Some Title"
+refused 1 "$(basename "$(find "$tree/core/activities" -mindepth 1 -maxdepth 1 -type d | head -n 1)")" "Some Title"
 refused 2 counting 'Counting "Stars"'
 refused 2 counting
 
-bash "$new" counting_stars "Counting Stars!" || fail "new_activity.sh did not make the activity"
-for f in activities/counting_stars/{CMakeLists.txt,counting_stars.h,counting_stars.cpp,counting_stars_windows.h} \
-    activities/counting_stars/counting_stars_windows.cpp tests/activities/counting_stars/CMakeLists.txt \
+registry=$tree/core/activities/registry.cpp
+cp "$registry" "$work/registry.orig"
+said=$(bash "$new" counting_stars "Counting Stars!") || fail "new_activity.sh did not make the activity"
+echo "$said"
+grep -q '^No bar: the menu has 4 bars and 4 activities before this one' <<<"$said" ||
+    fail "it does not say that the menu has no bar for a fifth activity"
+for f in core/activities/counting_stars/{CMakeLists.txt,counting_stars.h,counting_stars.cpp,counting_stars_windows.h} \
+    core/activities/counting_stars/counting_stars_windows.cpp tests/activities/counting_stars/CMakeLists.txt \
     tests/activities/counting_stars/counting_stars_test.cpp; do
     [ -s "$tree/$f" ] || fail "$f was not made"
 done
-for list in activities/CMakeLists.txt tests/activities/CMakeLists.txt; do
+for list in core/activities/CMakeLists.txt tests/activities/CMakeLists.txt; do
     [ "$(grep -c '^add_subdirectory(counting_stars)$' "$tree/$list")" = 1 ] || fail "$list: no add_subdirectory line"
 done
-registry=$tree/activities/registry.cpp
 grep -q '^#include "counting_stars/counting_stars_windows.h"$' "$registry" || fail "the registry does not include it"
-grep -q '"Counting Stars!", "CountingStars", .*defineCountingStarsWindows' "$registry" ||
+grep -q '^    {"Counting Stars!", "CountingStars", defineCountingStarsWindows, "menu-counting-stars.wav"},$' "$registry" ||
     fail "the registry has no line for it"
-grep -q 'namespace tallowby::counting_stars' "$tree/activities/counting_stars/counting_stars.h" ||
+[ "$(grep -c '^    {"' "$registry")" = 5 ] || fail "the registry does not list five activities"
+grep -q 'namespace tallowby::counting_stars' "$tree/core/activities/counting_stars/counting_stars.h" ||
     fail "its namespace is not counting_stars"
 bash "$new" counting_stars "Counting Stars!" >/dev/null 2>&1 && fail "a second run over the same folder was let through"
 
 # In the tree's style, as the format check reads it.
 if command -v clang-format-14 >/dev/null; then
-    (cd "$tree" && clang-format-14 --dry-run --Werror activities/registry.cpp activities/counting_stars/*.{h,cpp} \
+    (cd "$tree" && clang-format-14 --dry-run --Werror core/activities/registry.cpp core/activities/counting_stars/*.{h,cpp} \
         tests/activities/counting_stars/*.cpp) || fail "the made files are not as clang-format 14 writes them"
 fi
 
@@ -94,23 +100,23 @@ EOF
     grep -q '^\[  PASSED  \] 1 test\.$' <<<"$out" || fail "not the one test of $1 passed"
 }
 builds_and_passes counting_stars
-echo "new_activity.sh: counting_stars made with no bar free, built with the core, its test passed"
+echo "new_activity.sh: counting_stars made as a fifth activity, registered with no bar, built with the core, its test passed"
 
-# A menu with a bar free: the last activity's line taken out of the registry.
-# The new line takes that bar and its timer, and the test opens the window
-# from the menu.
+# A menu with a bar free: the registry as it was, its last line taken out.
+# The new activity is then the fourth, the menu's bottom bar opens it and
+# its test opens it from there.
 awk '/^    \{"/ { start = NR } { line[NR] = $0 }
      END {
          for (end = start; line[end] !~ /},$/; end++) {}
          for (i = 1; i <= NR; i++) if (i < start || i > end) print line[i]
-     }' "$registry" >"$work/registry.cpp"
-freed=$({ diff "$registry" "$work/registry.cpp" || true; } | grep -o 'k[A-Za-z]*Bar, k[A-Za-z]*BarSlide') ||
-    fail "no bar freed in the registry"
-cp "$work/registry.cpp" "$registry"
-bash "$new" tally_marks "Tally Marks" || fail "new_activity.sh did not make the activity with a bar free"
-tr -s ' \n' ' ' <"$registry" | grep -qF "{\"Tally Marks\", \"TallyMarks\", $freed, defineTallyMarksWindows," ||
-    fail "the registry's line for it does not take the free bar $freed"
+     }' "$work/registry.orig" >"$registry"
+[ "$(grep -c '^    {"' "$registry")" = 3 ] || fail "no line taken out of the registry"
+said=$(bash "$new" tally_marks "Tally Marks") || fail "new_activity.sh did not make the activity with a bar free"
+echo "$said"
+grep -qF "activity 4: the menu's bar 4 opens it" <<<"$said" || fail "it does not say that the free bar opens it"
+grep -q '^    {"Tally Marks", "TallyMarks", defineTallyMarksWindows, "menu-tally-marks.wav"},$' "$registry" ||
+    fail "the registry has no line for it"
 grep -q 'h.openActivity(tally_marks::kWindow);' "$tree/tests/activities/tally_marks/tally_marks_test.cpp" ||
     fail "its test does not open it from the menu"
 builds_and_passes tally_marks
-echo "new_activity.sh: tally_marks made with a bar free ($freed), opened from the menu by its test, which passed"
+echo "new_activity.sh: tally_marks made with a bar free, opened from the menu's bottom bar by its test, which passed"

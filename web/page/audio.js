@@ -12,7 +12,7 @@
 const toSite = (file) => file.replace(/\.wav$/, ".mp3");
 const KEPT_PHRASE_PARTS = 6;
 
-// The parts of a phrase joined as the desktop joins them (app/qt/clip.h): a
+// The parts of a phrase joined as the desktop joins them (desktop/clip.h): a
 // part ends where its speech has died away (-55 dB) and the next part's
 // speech (from -40 dB) begins a reader's breath between sentences later.
 const PAUSE_S = 0.35;

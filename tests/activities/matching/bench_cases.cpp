@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Matching in the engine's benchmarks (bench/engine_bench.cpp).
-#include "activities/matching/levelup.h"
-#include "activities/matching/nummatch.h"
 #include "bench/cases.h"
+#include "core/activities/matching/level_end.h"
+#include "core/activities/matching/matching.h"
 #include "tests/harness/harness.h"
 
 namespace tallowby::testing {
@@ -19,7 +19,7 @@ int shownNumeral(Form& game) {
 
 // Open Number Matching, answer all five right, back to the menu.
 void NumberMatchingRound(benchmark::State& state) {
-    using number_matching::kWindow;
+    using matching::kWindow;
     Harness h;
     for (auto _ : state) {
         h.app.show(kWindow);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The question deck, and its view on a bare window that holds only its two widgets.
-#include "activities/deck.h"
+#include "core/activities/deck.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Matching in the faults test's play (tests/faults/plays.h): a whole
 // round, every answer right, back to the menu.
-#include "activities/matching/levelup.h"
-#include "activities/matching/nummatch.h"
+#include "core/activities/matching/level_end.h"
+#include "core/activities/matching/matching.h"
 #include "tests/faults/plays.h"
 
 namespace tallowby::testing {
 namespace {
 
-using number_matching::kWindow;
+using matching::kWindow;
 
 void play(Hand& g) {
     g.openActivity(kWindow);

@@ -4,20 +4,20 @@
 // game fills in later. The "N1" to "N3" labels are left out: every window
 // hides them as it loads and nothing shows them again.
 #include "tests/qt/label_cases.h"
-#include "activities/matching/nummatch.h"
+#include "core/activities/matching/matching.h"
 
 namespace tallowby::testing {
 namespace {
 
 constexpr LabelCase kCases[] = {
-    {number_matching::kWindow, "Label3", TextSize::Normal, nullptr},
-    {number_matching::kWindow, "Label5", TextSize::Normal, nullptr},
-    {number_matching::kWindow, "Label6", TextSize::Normal, nullptr},
-    {number_matching::kWindow, "Label7", TextSize::Normal, nullptr},
-    {number_matching::kWindow, "Label8", TextSize::Normal, nullptr},
-    {number_matching::kWindow, "Label1", TextSize::Large, nullptr},
-    {number_matching::kWindow, "Label2", TextSize::Large, nullptr},
-    {number_matching::kWindow, "numcountlbl", TextSize::Large, "10"},
+    {matching::kWindow, "Label3", TextSize::Normal, nullptr},
+    {matching::kWindow, "Label5", TextSize::Normal, nullptr},
+    {matching::kWindow, "Label6", TextSize::Normal, nullptr},
+    {matching::kWindow, "Label7", TextSize::Normal, nullptr},
+    {matching::kWindow, "Label8", TextSize::Normal, nullptr},
+    {matching::kWindow, "Label1", TextSize::Large, nullptr},
+    {matching::kWindow, "Label2", TextSize::Large, nullptr},
+    {matching::kWindow, "numcountlbl", TextSize::Large, "10"},
 };
 const AddLabelCases kAdded(kCases);
 

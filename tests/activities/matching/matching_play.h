@@ -3,8 +3,8 @@
 // row, the five lights, clicks on tiles.
 #pragma once
 
-#include "activities/matching/levelup.h"
-#include "activities/matching/nummatch.h"
+#include "core/activities/matching/level_end.h"
+#include "core/activities/matching/matching.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +28,8 @@ struct Player {
     ~Player() { EXPECT_TRUE(h.app.faults().empty()) << h.app.faults().front(); }
 
     // Through the menu's "Number Matching" bar and its slide.
-    void open() { h.openActivity(number_matching::kWindow); }
-    Form& game() { return h.form(number_matching::kWindow); }
+    void open() { h.openActivity(matching::kWindow); }
+    Form& game() { return h.form(matching::kWindow); }
     Form& levelEnd() { return h.form(level_end::kWindow); }
 
     // Random values that make the next draws from a full deck of five ask
@@ -81,12 +81,10 @@ struct Player {
             all.push_back(light(n));
         return all;
     }
-    std::string count() { return game().label(number_matching::kNumbersLeft).caption(); }
+    std::string count() { return game().label(matching::kNumbersLeft).caption(); }
 
-    std::string suffix() { return game().textField(number_matching::kRound).text() == "2" ? "b" : ""; }
-    void clickTile(int squares) {
-        h.click(number_matching::kWindow, "dot" + std::to_string(squares) + suffix());
-    }
+    std::string suffix() { return game().textField(matching::kRound).text() == "2" ? "b" : ""; }
+    void clickTile(int squares) { h.click(matching::kWindow, "dot" + std::to_string(squares) + suffix()); }
     void answerRight() { clickTile(shownNumeral()); }
     void answerWrong() { clickTile(shownNumeral() % 5 + 1); }
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Matching's rules on its Match alone, without the windows.
-#include "activities/matching/nummatch_model.h"
+#include "core/activities/matching/matching_model.h"
 
 #include <gtest/gtest.h>
 
 namespace tallowby::testing {
 namespace {
 
-using namespace number_matching;
+using namespace matching;
 
 // A match in this round with the key for numeral `asked` drawn.
 Match asking(int round, int asked) {

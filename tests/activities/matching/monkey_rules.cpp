@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's rules for Number Matching.
-#include "activities/matching/levelup.h"
-#include "activities/matching/nummatch.h"
+#include "core/activities/matching/level_end.h"
+#include "core/activities/matching/matching.h"
 #include "tests/monkey/rules.h"
 
 namespace tallowby::testing {
@@ -18,11 +18,11 @@ void rules(Report& r, const View& v) {
     for (int n = 1; n <= 5; ++n)
         numerals += v.inView(numbered("big", n));
     if (numerals > 1) r.broken(v, std::to_string(numerals) + " numeral tiles in view");
-    countdownInRange(r, v, number_matching::kNumbersLeft, 0, 4);
+    countdownInRange(r, v, matching::kNumbersLeft, 0, 4);
 }
 
 constexpr const char* kOpens[] = {level_end::kWindow};
-const AddWindowRules kRules({number_matching::kWindow, rules, {}, nullptr, kOpens});
+const AddWindowRules kRules({matching::kWindow, rules, {}, nullptr, kOpens});
 
 } // namespace
 } // namespace tallowby::testing

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's rules for Number Matching notice each kind of broken state.
-#include "activities/matching/nummatch.h"
+#include "core/activities/matching/matching.h"
 #include "tests/monkey/open_game.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 namespace tallowby::testing {
 namespace {
 
-using number_matching::kWindow;
+using matching::kWindow;
 
 TEST(MonkeyRulesNumberMatching, NameEachKindOfBrokenState) {
     const BrokenState cases[] = {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Number Matching says at each moment of play, beside its cues.
-#include "activities/matching/levelup.h"
-#include "activities/matching/nummatch.h"
+#include "core/activities/matching/level_end.h"
+#include "core/activities/matching/matching.h"
 #include "tests/harness/ear.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace tallowby::testing {
 namespace {
 
-using number_matching::kWindow;
+using matching::kWindow;
 
 int shownNumeral(Harness& h) {
     for (int n = 1; n <= 5; ++n)
@@ -90,9 +90,9 @@ TEST(TheVoice, WaitsForTheCueThatSoundsAndTheLatestPhraseWins) {
     Ear ear{h};
     h.willDraw({1, 2, 3, 4, 5}, {4});
     h.openActivity(kWindow);
-    h.click(kWindow, number_matching::kSpeaker); // during startup: it waits too
+    h.click(kWindow, matching::kSpeaker); // during startup: it waits too
     h.advance(500);
-    h.click(kWindow, number_matching::kSpeaker);
+    h.click(kWindow, matching::kSpeaker);
     EXPECT_EQ(ear.next(), (Lines{"cue Chime.wav", "cue startup.wav"}));
     h.advance(545);
     EXPECT_EQ(ear.next(), Lines{"say matching-instruction.wav find-4.wav"}) << "said once, when startup ends";
@@ -136,7 +136,7 @@ TEST(TheVoice, EndsWithItsWindow) {
     Harness h;
     Ear ear{h};
     h.openActivity(kWindow);
-    h.click(kWindow, number_matching::kBackToMenu); // before startup has sounded
+    h.click(kWindow, matching::kBackToMenu); // before startup has sounded
     h.advance(5000);
     EXPECT_EQ(ear.next(), (Lines{"cue Chime.wav", "cue startup.wav"})) << "the question is never said";
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers Out Of Order in the benchmarks (bench/): Start Over.
-#include "activities/ordering/missing_num.h"
 #include "bench/cases.h"
+#include "core/activities/ordering/ordering.h"
 
 namespace tallowby::testing {
 namespace {
 
-namespace board = numbers_out_of_order;
+namespace board = ordering;
 
 constexpr ReloadCase kReloads[] = {{"start_over", board::kWindow, nullptr, board::kStartOver}};
 const AddBenchCases kAdded(kReloads, {});

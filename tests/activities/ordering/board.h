@@ -3,9 +3,9 @@
 // its numerals and a few moves that the tests share.
 #pragma once
 
-#include "activities/ordering/message.h"
-#include "activities/ordering/missing_num.h"
-#include "app/forms/forms.h"
+#include "core/activities/ordering/not_all_placed.h"
+#include "core/activities/ordering/ordering.h"
+#include "core/forms/forms.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>
@@ -39,18 +39,16 @@ inline constexpr float kInBand = 4000;
 // The game with the board opened from the menu, and the child's moves on it.
 struct Play {
     Harness h;
-    Play() { h.openActivity(numbers_out_of_order::kWindow); }
+    Play() { h.openActivity(ordering::kWindow); }
     bool noFaults() const { return h.app.faults().empty(); }
 
-    Form& board() { return h.form(numbers_out_of_order::kWindow); }
+    Form& board() { return h.form(ordering::kWindow); }
     Picture picture(int n) { return board().picture(numeral(n).picture); }
     std::string field(int n) { return board().textField(numeral(n).field).text(); }
-    std::string score() { return board().label(numbers_out_of_order::kScore).caption(); }
-    void drag(int n, float left, float top) {
-        h.drag(numbers_out_of_order::kWindow, numeral(n).picture, left, top);
-    }
+    std::string score() { return board().label(ordering::kScore).caption(); }
+    void drag(int n, float left, float top) { h.drag(ordering::kWindow, numeral(n).picture, left, top); }
     void place(int n, int slot) { drag(n, insideSlot(slot), kInBand); }
-    void check() { h.click(numbers_out_of_order::kWindow, numbers_out_of_order::kCheckMyAnswer); }
+    void check() { h.click(ordering::kWindow, ordering::kCheckMyAnswer); }
     int count(const std::string& cue) {
         int c = 0;
         for (const auto& played : h.cues())

@@ -28,7 +28,7 @@ TEST_F(Checking, ANumeralNeverPlacedBringsTheMessageAndNothingElse) {
     EXPECT_EQ(message.width(), 7215);
     EXPECT_EQ(message.height(), 2520);
     EXPECT_EQ(score(), "");
-    EXPECT_FALSE(board().timer(numbers_out_of_order::kRevealTimer).enabled());
+    EXPECT_FALSE(board().timer(ordering::kRevealTimer).enabled());
     h.advance(5000);
     EXPECT_EQ(answerRow(), "??????????");
     EXPECT_EQ(count("click.wav"), 0);
@@ -57,7 +57,7 @@ TEST_F(Checking, AllInOrderScoresTenAtOnceThenRevealsOneTileEvery250ms) {
         EXPECT_EQ(answerRow(), rows[k - 1]);
     }
     EXPECT_EQ(h.cues().back(), "click.wav");
-    EXPECT_FALSE(board().timer(numbers_out_of_order::kRevealTimer).enabled());
+    EXPECT_FALSE(board().timer(ordering::kRevealTimer).enabled());
     EXPECT_EQ(board().label("lblcount").caption(), "20") << "ready for the next reveal";
     h.advance(10000);
     EXPECT_EQ(count("click.wav"), 10);
@@ -162,7 +162,7 @@ TEST_F(Checking, StartOverDuringTheRevealBringsBackTheQuestionMarks) {
     placeAll(own);
     check();
     h.advance(1250);
-    h.click(numbers_out_of_order::kWindow, numbers_out_of_order::kStartOver);
+    h.click(ordering::kWindow, ordering::kStartOver);
     EXPECT_EQ(answerRow(), "??????????");
     EXPECT_EQ(score(), "");
     h.advance(5000);

@@ -2,7 +2,7 @@
 // The shared picture dragging on a small window of its own: two draggable
 // pictures with a strip standing in front of them, and a drop handler that
 // only notes where each release found its picture.
-#include "activities/drag.h"
+#include "core/activities/drag.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers Out Of Order in the faults test's play (tests/faults/plays.h): a
 // whole board with its reveal, back to the menu.
-#include "activities/ordering/missing_num.h"
+#include "core/activities/ordering/ordering.h"
 #include "tests/faults/plays.h"
 
 namespace tallowby::testing {
 namespace {
 
-namespace board = numbers_out_of_order;
+namespace board = ordering;
 
 void play(Hand& g) {
     g.openActivity(board::kWindow);

@@ -6,7 +6,7 @@
 namespace tallowby::testing {
 namespace {
 
-namespace board = numbers_out_of_order;
+namespace board = ordering;
 
 TEST(KeyboardAlone, FillsTheOrderingBoardChecksItAndSeesTheWholeRow) {
     Play b;

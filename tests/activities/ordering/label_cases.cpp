@@ -4,17 +4,17 @@
 // game fills in later. The "N1" to "N3" labels are left out: every window
 // hides them as it loads and nothing shows them again.
 #include "tests/qt/label_cases.h"
-#include "activities/ordering/message.h"
-#include "activities/ordering/missing_num.h"
+#include "core/activities/ordering/not_all_placed.h"
+#include "core/activities/ordering/ordering.h"
 
 namespace tallowby::testing {
 namespace {
 
 constexpr LabelCase kCases[] = {
-    {numbers_out_of_order::kWindow, "Label1", TextSize::Normal, nullptr},
-    {numbers_out_of_order::kWindow, "Label2", TextSize::Normal, nullptr},
-    {numbers_out_of_order::kWindow, "endresultlbl", TextSize::Normal, "10"},
-    {numbers_out_of_order::kWindow, "Label4", TextSize::Normal, nullptr},
+    {ordering::kWindow, "Label1", TextSize::Normal, nullptr},
+    {ordering::kWindow, "Label2", TextSize::Normal, nullptr},
+    {ordering::kWindow, "endresultlbl", TextSize::Normal, "10"},
+    {ordering::kWindow, "Label4", TextSize::Normal, nullptr},
     {not_all_placed::kWindow, "Label1", TextSize::Large, nullptr},
 };
 const AddLabelCases kAdded(kCases);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers Out Of Order's rules on its Board alone, without the window.
-#include "activities/ordering/missing_num_model.h"
+#include "core/activities/ordering/ordering_model.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace tallowby::testing {
 namespace {
 
-using namespace numbers_out_of_order;
+using namespace ordering;
 
 // Every numeral placed, numeral n in slot slots[n - 1].
 Board placed(const std::array<int, 10>& slots) {

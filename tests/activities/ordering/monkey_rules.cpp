@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's rules for Numbers Out Of Order.
-#include "activities/ordering/message.h"
-#include "activities/ordering/missing_num.h"
+#include "core/activities/ordering/not_all_placed.h"
+#include "core/activities/ordering/ordering.h"
 #include "tests/monkey/rules.h"
 
 namespace tallowby::testing {
 namespace {
 
-namespace board = numbers_out_of_order;
+namespace board = ordering;
 
 void rules(Report& r, const View& v) {
     answerFieldsHolding(r, v, "1");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's rules for Numbers Out Of Order notice each kind of broken state.
-#include "activities/ordering/missing_num.h"
+#include "core/activities/ordering/ordering.h"
 #include "tests/monkey/open_game.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 namespace tallowby::testing {
 namespace {
 
-using numbers_out_of_order::kWindow;
+using ordering::kWindow;
 
 TEST(MonkeyRulesNumbersOutOfOrder, NameEachKindOfBrokenState) {
     const BrokenState cases[] = {
@@ -19,7 +19,7 @@ TEST(MonkeyRulesNumbersOutOfOrder, NameEachKindOfBrokenState) {
          [](Harness& h) { h.form(kWindow).picture("answer4").setVisible(true); },
          "MissingNum: answer tile 4 shows both faces or none"},
         {"a reveal counter run past its end",
-         [](Harness& h) { h.form(kWindow).label(numbers_out_of_order::kRevealCounter).setCaption("10"); },
+         [](Harness& h) { h.form(kWindow).label(ordering::kRevealCounter).setCaption("10"); },
          "MissingNum: lblcount reads \"10\""},
     };
     for (const auto& c : cases)

@@ -187,11 +187,11 @@ TEST_F(Placing, NumeralOnePassesBehindTheButtonsAndInFrontOfTheSlots) {
     const float grabX = x - 5760, grabY = y - 720;
     h.press("MissingNum", x, y);
     h.move("MissingNum", 3000 + grabX, 6200 + grabY); // over "Start Over"
-    EXPECT_EQ(h.app.hitTest(f, 3100, 6400), f.indexOf(numbers_out_of_order::kStartOver));
+    EXPECT_EQ(h.app.hitTest(f, 3100, 6400), f.indexOf(ordering::kStartOver));
     h.move("MissingNum", 6500 + grabX, 7300 + grabY); // over "Back To Menu"
-    EXPECT_EQ(h.app.hitTest(f, 6600, 7500), f.indexOf(numbers_out_of_order::kBackToMenu));
+    EXPECT_EQ(h.app.hitTest(f, 6600, 7500), f.indexOf(ordering::kBackToMenu));
     h.move("MissingNum", 1000 + grabX, 3000 + grabY); // behind the waving man
-    EXPECT_EQ(h.app.hitTest(f, 1100, 3200), f.indexOf(numbers_out_of_order::kWavingMan));
+    EXPECT_EQ(h.app.hitTest(f, 1100, 3200), f.indexOf(ordering::kWavingMan));
     h.move("MissingNum", 3500 + grabX, 4300 + grabY); // over slot 5 and the "?" tile below
     EXPECT_EQ(h.app.hitTest(f, 3600, 4400), f.indexOf("oneimg"));
     EXPECT_EQ(h.app.hitTest(f, 3600, 4700), f.indexOf("oneimg"));

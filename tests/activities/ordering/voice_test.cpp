@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Numbers Out Of Order says at each moment of play, beside its cues.
-#include "activities/ordering/missing_num.h"
-#include "menu/main_menu.h"
+#include "core/activities/ordering/ordering.h"
+#include "core/menu/main_menu.h"
 #include "tests/activities/ordering/board.h"
 #include "tests/harness/ear.h"
 
@@ -12,7 +12,7 @@
 namespace tallowby::testing {
 namespace {
 
-namespace board = numbers_out_of_order;
+namespace board = ordering;
 using board::kWindow;
 
 void placeAll(Harness& h) {

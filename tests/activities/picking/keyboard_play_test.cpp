@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Picking played with the keyboard alone: apples into the box, Play Again.
-#include "menu/main_menu.h"
+#include "core/menu/main_menu.h"
 #include "tests/activities/picking/tree.h"
 #include "tests/harness/keys.h"
 
 namespace tallowby::testing {
 namespace {
 
-namespace tree = number_picking;
+namespace tree = picking;
 
 TEST(KeyboardAlone, PutsThreeApplesInTheBoxChecksAndPlaysAgain) {
     Picking p(5);

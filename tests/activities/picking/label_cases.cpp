@@ -4,20 +4,20 @@
 // game fills in later. The "N1" to "N3" labels are left out: every window
 // hides them as it loads and nothing shows them again.
 #include "tests/qt/label_cases.h"
-#include "activities/picking/number_picking.h"
-#include "activities/picking/numpickresult.h"
+#include "core/activities/picking/picking.h"
+#include "core/activities/picking/results.h"
 
 namespace tallowby::testing {
 namespace {
 
 constexpr LabelCase kCases[] = {
-    {number_picking::kWindow, "Label1", TextSize::Normal, nullptr},
-    {number_picking::kWindow, "Label7", TextSize::Large, nullptr},
-    {number_picking::kWindow, "Label5", TextSize::Normal, nullptr},
-    {number_picking::kWindow, "endresultlbl", TextSize::Normal, "10"},
-    {number_picking::kWindow, "Label4", TextSize::Normal, nullptr},
-    {number_picking::kWindow, "picktxtlbl", TextSize::Normal, "10"},
-    {number_picking::kWindow, "Label6", TextSize::Normal, nullptr},
+    {picking::kWindow, "Label1", TextSize::Normal, nullptr},
+    {picking::kWindow, "Label7", TextSize::Large, nullptr},
+    {picking::kWindow, "Label5", TextSize::Normal, nullptr},
+    {picking::kWindow, "endresultlbl", TextSize::Normal, "10"},
+    {picking::kWindow, "Label4", TextSize::Normal, nullptr},
+    {picking::kWindow, "picktxtlbl", TextSize::Normal, "10"},
+    {picking::kWindow, "Label6", TextSize::Normal, nullptr},
     {picking_results::kWindow, "Label1", TextSize::Large, nullptr},
 };
 const AddLabelCases kAdded(kCases);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number Picking's rules on its Tree alone, without the window.
-#include "activities/picking/number_picking_model.h"
+#include "core/activities/picking/picking_model.h"
 
 #include <gtest/gtest.h>
 
 namespace tallowby::testing {
 namespace {
 
-using namespace number_picking;
+using namespace picking;
 
 TEST(PickingModel, AnAppleCountsAsInTheBoxOnlyWithItsCornerInsideTheZone) {
     const struct {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's rules for Number Picking.
-#include "activities/picking/number_picking.h"
-#include "app/forms/number_text.h"
+#include "core/activities/picking/picking.h"
+#include "core/forms/number_text.h"
 #include "tests/monkey/rules.h"
 
 namespace tallowby::testing {
 namespace {
 
-namespace tree = number_picking;
+namespace tree = picking;
 
 void rules(Report& r, const View& v) {
     int trunk = 0;

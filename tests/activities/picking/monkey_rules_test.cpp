@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's rules for Number Picking notice each kind of broken state.
-#include "activities/picking/number_picking.h"
+#include "core/activities/picking/picking.h"
 #include "tests/monkey/open_game.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 namespace tallowby::testing {
 namespace {
 
-using number_picking::kWindow;
+using picking::kWindow;
 
 TEST(MonkeyRulesNumberPicking, NameEachKindOfBrokenState) {
     const BrokenState cases[] = {
@@ -22,7 +22,7 @@ TEST(MonkeyRulesNumberPicking, NameEachKindOfBrokenState) {
          [](Harness& h) { h.form(kWindow).picture("token1").setVisible(true); },
          "NumberPicking: apple count \"\", 0 fields at \"1\", 1 crate apples, 0 apples boxed"},
         {"an apple count that is not the fields'",
-         [](Harness& h) { h.form(kWindow).textField(number_picking::kAppleCount).setText("2"); },
+         [](Harness& h) { h.form(kWindow).textField(picking::kAppleCount).setText("2"); },
          "NumberPicking: apple count \"2\", 0 fields at \"1\""},
         {"an apple's answer field out of its three values",
          [](Harness& h) { h.form(kWindow).textField("tenanstxt").setText("yes"); },

@@ -2,8 +2,8 @@
 // Check My Answer shows the count beside the trunk number without judging
 // it; Play Again starts a new question by loading the window afresh; the
 // results window that nothing opens.
-#include "activities/deck.h"
-#include "menu/main_menu.h"
+#include "core/activities/deck.h"
+#include "core/menu/main_menu.h"
 #include "tree.h"
 
 namespace tallowby::testing {
@@ -97,7 +97,7 @@ TEST_F(PlayingAgain, AfterACheckANewQuestionStartsWithTheTreeFullAndNoPanel) {
     EXPECT_EQ(fields(), "__________");
     EXPECT_EQ(counted(), "");
     EXPECT_EQ(panel(), "");
-    EXPECT_EQ(tree().label(number_picking::kPickedCount).caption(), "");
+    EXPECT_EQ(tree().label(picking::kPickedCount).caption(), "");
     EXPECT_EQ(h.cues(), cues) << "silently";
     EXPECT_EQ(h.platform.randomDraws, 2);
 }
@@ -151,7 +151,7 @@ TEST(PickingResultsWindow, BelongsToTheWindowSetButNothingInPlayOpensIt) {
     p.check();
     p.playAgain();
     p.check();
-    p.h.click(number_picking::kWindow, number_picking::kBackToMenu);
+    p.h.click(picking::kWindow, picking::kBackToMenu);
     EXPECT_FALSE(p.h.loaded("numpickresult"));
 }
 

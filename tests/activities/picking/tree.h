@@ -3,9 +3,9 @@
 // of it read back as short strings, and the moves that the tests share.
 #pragma once
 
-#include "activities/picking/number_picking.h"
-#include "activities/picking/numpickresult.h"
-#include "app/forms/forms.h"
+#include "core/activities/picking/picking.h"
+#include "core/activities/picking/results.h"
+#include "core/forms/forms.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>
@@ -47,9 +47,8 @@ inline const AppleNames& appleNames(int k) {
 inline constexpr Place kInBox{4000, 5700};
 inline constexpr Place kOnGrass{6000, 4700};
 
-inline const Names kPanel{number_picking::kResultsPanel, number_picking::kResultsTitle,
-                          number_picking::kPickedCount,  number_picking::kOutOfWords,
-                          number_picking::kAskedNumber,  number_picking::kPickedWords};
+inline const Names kPanel{picking::kResultsPanel, picking::kResultsTitle, picking::kPickedCount,
+                          picking::kOutOfWords,   picking::kAskedNumber,  picking::kPickedWords};
 
 // The game with the tree opened from the menu, and the child's moves on it.
 struct Picking {
@@ -64,26 +63,24 @@ struct Picking {
     bool noFaults() const { return h.app.faults().empty(); }
 
     // The menu's "Number Picking" bar and its slide.
-    void open() { h.openActivity(number_picking::kWindow); }
+    void open() { h.openActivity(picking::kWindow); }
     // The next opening, from a full deck of ten, draws this number.
     void willDraw(int number) { h.willDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {number}); }
 
-    Form& tree() { return h.form(number_picking::kWindow); }
+    Form& tree() { return h.form(picking::kWindow); }
     static std::string apple(int k) { return "apple" + std::to_string(k); }
     Picture applePicture(int k) { return tree().picture(apple(k)); }
     Place placeOf(int k) { return {applePicture(k).left(), applePicture(k).top()}; }
     std::string field(int k) { return tree().textField(appleNames(k).field).text(); }
-    std::string counted() { return tree().textField(number_picking::kAppleCount).text(); }
+    std::string counted() { return tree().textField(picking::kAppleCount).text(); }
 
     // Moves the apple with the left button until its top-left corner is there.
-    void drop(int k, Place at) { h.drag(number_picking::kWindow, apple(k), at.left, at.top); }
+    void drop(int k, Place at) { h.drag(picking::kWindow, apple(k), at.left, at.top); }
     void intoBox(int k) { drop(k, kInBox); }
-    void check() { h.click(number_picking::kWindow, number_picking::kCheckMyAnswer); }
-    void playAgain() { h.click(number_picking::kWindow, number_picking::kPlayAgain); }
+    void check() { h.click(picking::kWindow, picking::kCheckMyAnswer); }
+    void playAgain() { h.click(picking::kWindow, picking::kPlayAgain); }
     // Redeploy Apples is parked out of the pointer's reach: its bound handler.
-    void redeploy() {
-        h.app.definition(number_picking::kWindow)->find(number_picking::kRedeployApples)->click(h.app);
-    }
+    void redeploy() { h.app.definition(picking::kWindow)->find(picking::kRedeployApples)->click(h.app); }
 
     // Ten answer fields, "_" for one that is still "".
     std::string fields() {
@@ -123,17 +120,14 @@ struct Picking {
     // hidden; it shows or hides as a whole, with Play Again.
     std::string panel() {
         Form& f = tree();
-        const bool shown = f.label(number_picking::kResultsTitle).visible();
+        const bool shown = f.label(picking::kResultsTitle).visible();
         for (const auto& name : kPanel)
             EXPECT_EQ(f.widgets()[f.indexOf(name)].visible, shown) << name;
-        EXPECT_EQ(f.picture(number_picking::kPlayAgain).visible(), shown)
-            << "Play Again comes with the panel";
+        EXPECT_EQ(f.picture(picking::kPlayAgain).visible(), shown) << "Play Again comes with the panel";
         if (!shown) return "";
-        return f.label(number_picking::kResultsTitle).caption() + " | " +
-               f.label(number_picking::kPickedCount).caption() + " " +
-               f.label(number_picking::kOutOfWords).caption() +
-               f.label(number_picking::kAskedNumber).caption() + " | " +
-               f.label(number_picking::kPickedWords).caption();
+        return f.label(picking::kResultsTitle).caption() + " | " + f.label(picking::kPickedCount).caption() +
+               " " + f.label(picking::kOutOfWords).caption() + f.label(picking::kAskedNumber).caption() +
+               " | " + f.label(picking::kPickedWords).caption();
     }
     Names deck() {
         List keys = tree().list("Quelist");

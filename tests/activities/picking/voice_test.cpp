@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Number Picking says at each moment of play, beside its cues.
-#include "activities/picking/number_picking.h"
-#include "activities/picking/numpickresult.h"
+#include "core/activities/picking/picking.h"
+#include "core/activities/picking/results.h"
 #include "tests/activities/picking/tree.h"
 #include "tests/harness/ear.h"
 
@@ -12,7 +12,7 @@
 namespace tallowby::testing {
 namespace {
 
-using number_picking::kWindow;
+using picking::kWindow;
 
 // The tree shows 8.
 const Moment kMoments[] = {
@@ -44,7 +44,7 @@ const Moment kMoments[] = {
              h.drag(kWindow, apple, kInBox.left, kInBox.top);
          h.advance(1000);
      },
-     [](Harness& h) { h.click(kWindow, number_picking::kCheckMyAnswer); },
+     [](Harness& h) { h.click(kWindow, picking::kCheckMyAnswer); },
      0,
      {"say picked-3.wav answer-was-8.wav"}},
     {"Play Again while the result is said: the new question takes its place, and the result is not said "
@@ -56,10 +56,10 @@ const Moment kMoments[] = {
          for (const char* apple : {"apple1", "apple2", "apple4"})
              h.drag(kWindow, apple, kInBox.left, kInBox.top);
          h.advance(1000);
-         h.click(kWindow, number_picking::kCheckMyAnswer);
+         h.click(kWindow, picking::kCheckMyAnswer);
          h.advance(300);
      },
-     [](Harness& h) { h.click(kWindow, number_picking::kPlayAgain); },
+     [](Harness& h) { h.click(kWindow, picking::kPlayAgain); },
      5000,
      {"stop", "say put-apples-3.wav"}},
 };

@@ -30,8 +30,7 @@ TEST_F(SequenceAnswers, KeyFourAnsweredSevenShowsCorrectForThreeSecondsThenTheNe
         EXPECT_EQ(v.seconds(), t.seconds) << t.after << " ms";
         EXPECT_EQ(v.showsCorrect(), t.banner) << t.after << " ms";
         EXPECT_FALSE(v.showsTryAgain()) << t.after << " ms";
-        EXPECT_EQ(v.game().timer(complete_the_sequence::kCorrectTimer).enabled(), t.banner)
-            << t.after << " ms";
+        EXPECT_EQ(v.game().timer(sequence::kCorrectTimer).enabled(), t.banner) << t.after << " ms";
         if (t.banner) {
             EXPECT_EQ(v.onScreen(), 4) << "the question stays until the banner goes";
             EXPECT_EQ(v.keysLeft(), 5);
@@ -49,8 +48,8 @@ TEST_F(SequenceAnswers, KeyFourAnsweredTenShowsTryAgainAndFourIsNotAskedAgain) {
     v.choose(10);
     EXPECT_TRUE(v.showsTryAgain());
     EXPECT_FALSE(v.showsCorrect());
-    EXPECT_TRUE(v.game().timer(complete_the_sequence::kTryAgainTimer).enabled());
-    EXPECT_FALSE(v.game().timer(complete_the_sequence::kCorrectTimer).enabled());
+    EXPECT_TRUE(v.game().timer(sequence::kTryAgainTimer).enabled());
+    EXPECT_FALSE(v.game().timer(sequence::kCorrectTimer).enabled());
     h.advance(kBannerMs - 1);
     EXPECT_TRUE(v.showsTryAgain());
     EXPECT_EQ(v.onScreen(), 4);
@@ -161,7 +160,7 @@ TEST_F(SequenceAnswers, WithBothBannersUpTryAgainLiesInFront) {
     v.choose(10);
     Form& f = v.game();
     EXPECT_TRUE(v.showsCorrect());
-    EXPECT_EQ(h.app.hitTest(f, 4400, 3800), f.indexOf(complete_the_sequence::kTryAgainBanner));
+    EXPECT_EQ(h.app.hitTest(f, 4400, 3800), f.indexOf(sequence::kTryAgainBanner));
 }
 
 TEST_F(SequenceAnswers, AClickOnATileWhereABannerCoversItReachesTheBanner) {
@@ -171,10 +170,10 @@ TEST_F(SequenceAnswers, AClickOnATileWhereABannerCoversItReachesTheBanner) {
     const float x = 1500, covered = 4500, below = 5300; // the banners end at Top 5010
     ASSERT_EQ(h.app.hitTest(f, x, covered), f.indexOf("big10")) << "the whole tile takes clicks at first";
     v.choose(7);
-    EXPECT_EQ(h.app.hitTest(f, x, covered), f.indexOf(complete_the_sequence::kCorrectBanner));
+    EXPECT_EQ(h.app.hitTest(f, x, covered), f.indexOf(sequence::kCorrectBanner));
     h.clickAt("Sequence", x, covered);
     EXPECT_FALSE(v.showsTryAgain());
-    EXPECT_FALSE(f.timer(complete_the_sequence::kTryAgainTimer).enabled());
+    EXPECT_FALSE(f.timer(sequence::kTryAgainTimer).enabled());
     h.clickAt("Sequence", x, below);
     EXPECT_TRUE(v.showsTryAgain()) << "the part below the banner still takes the click";
 }
@@ -194,7 +193,7 @@ TEST_F(SequenceAnswers, BackToMenuOrTheCloseBoxDuringABannerStopsItsTimersForGoo
         if (std::string(c.way) == "close box")
             w.h.closeBox("Sequence");
         else
-            w.h.click(complete_the_sequence::kWindow, complete_the_sequence::kBackToMenu);
+            w.h.click(sequence::kWindow, sequence::kBackToMenu);
         const std::string what = std::string(c.way) + (c.bothBanners ? ", both banners" : ", one banner");
         EXPECT_FALSE(w.h.loaded("Sequence")) << what;
         EXPECT_EQ(w.h.clock.runningCount(), 0) << what;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Complete The Sequence played with the keyboard alone until it closes itself.
-#include "menu/main_menu.h"
+#include "core/menu/main_menu.h"
 #include "tests/activities/sequence/sequence_play.h"
 #include "tests/harness/keys.h"
 
 namespace tallowby::testing {
 namespace {
 
-using complete_the_sequence::kWindow;
+using sequence::kWindow;
 
 TEST(KeyboardAlone, AnswersFiveSequenceQuestionsUntilTheWindowClosesItself) {
     Visit v;

@@ -4,13 +4,13 @@
 // game fills in later. The "N1" to "N3" labels are left out: every window
 // hides them as it loads and nothing shows them again.
 #include "tests/qt/label_cases.h"
-#include "activities/sequence/sequence.h"
+#include "core/activities/sequence/sequence.h"
 
 namespace tallowby::testing {
 namespace {
 
 constexpr LabelCase kCases[] = {
-    {complete_the_sequence::kWindow, "lblquestion", TextSize::Large, "What number comes BEFORE this?"},
+    {sequence::kWindow, "lblquestion", TextSize::Large, "What number comes BEFORE this?"},
 };
 const AddLabelCases kAdded(kCases);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Complete The Sequence's rules on its Quiz alone, without the window.
-#include "activities/sequence/sequence_model.h"
+#include "core/activities/sequence/sequence_model.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace tallowby::testing {
 namespace {
 
-using namespace complete_the_sequence;
+using namespace sequence;
 
 // A quiz with the question of this key on screen.
 Quiz asking(std::string_view key) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey's rules for Complete The Sequence notice a broken state.
-#include "activities/sequence/sequence.h"
+#include "core/activities/sequence/sequence.h"
 #include "tests/monkey/open_game.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 namespace tallowby::testing {
 namespace {
 
-using namespace complete_the_sequence;
+using namespace sequence;
 
 TEST(MonkeyRulesCompleteTheSequence, NameEachKindOfBrokenState) {
     expectReported({"a banner countdown run down to nothing",

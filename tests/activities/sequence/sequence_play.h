@@ -3,7 +3,7 @@
 // screen, the four numerals offered, the banners and their seconds.
 #pragma once
 
-#include "activities/sequence/sequence.h"
+#include "core/activities/sequence/sequence.h"
 #include "tests/harness/harness.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +57,8 @@ struct Visit {
     ~Visit() { EXPECT_TRUE(h.app.faults().empty()) << h.app.faults().front(); }
 
     // Through the menu's orange "Complete The Sequence" bar and its slide.
-    void open() { h.openActivity(complete_the_sequence::kWindow); }
-    Form& game() { return h.form(complete_the_sequence::kWindow); }
+    void open() { h.openActivity(sequence::kWindow); }
+    Form& game() { return h.form(sequence::kWindow); }
 
     // Random values that make the next draws from a full deck of six take
     // these keys in this order.
@@ -72,7 +72,7 @@ struct Visit {
     // What shows: the question's words, the squares on the one quantity tile
     // in view, and the numerals in view, left to right along one row.
     Screen screen() {
-        Screen s{game().label(complete_the_sequence::kQuestion).caption()};
+        Screen s{game().label(sequence::kQuestion).caption()};
         std::vector<std::pair<float, int>> row; // Left, numeral
         for (int n = 1; n <= 10; ++n) {
             const std::string quantity = "bigdot" + std::to_string(n);
@@ -102,12 +102,12 @@ struct Visit {
         return answerable(screen()) ? std::stoi(key) : 0;
     }
 
-    bool showsCorrect() { return inView(complete_the_sequence::kCorrectBanner); }
-    bool showsTryAgain() { return inView(complete_the_sequence::kTryAgainBanner); }
-    std::string seconds() { return game().label(complete_the_sequence::kBannerSeconds).caption(); }
+    bool showsCorrect() { return inView(sequence::kCorrectBanner); }
+    bool showsTryAgain() { return inView(sequence::kTryAgainBanner); }
+    std::string seconds() { return game().label(sequence::kBannerSeconds).caption(); }
     int keysLeft() { return game().list("Quelist").count(); }
 
-    void choose(int numeral) { h.click(complete_the_sequence::kWindow, "big" + std::to_string(numeral)); }
+    void choose(int numeral) { h.click(sequence::kWindow, "big" + std::to_string(numeral)); }
     void answerRight() { choose(rightAnswer(screen())); }
     void answerWrong() {
         const Screen s = screen();

@@ -23,12 +23,12 @@ TEST_F(SequenceWindow, OpensFromTheOrangeBarWithOneQuestionNoBannerAndFiveKeysLe
     EXPECT_EQ(h.platform.randomDraws, 1);
     EXPECT_FALSE(v.showsCorrect());
     EXPECT_FALSE(v.showsTryAgain());
-    EXPECT_FALSE(f.timer(complete_the_sequence::kCorrectTimer).enabled());
-    EXPECT_FALSE(f.timer(complete_the_sequence::kTryAgainTimer).enabled());
+    EXPECT_FALSE(f.timer(sequence::kCorrectTimer).enabled());
+    EXPECT_FALSE(f.timer(sequence::kTryAgainTimer).enabled());
     EXPECT_EQ(h.clock.runningCount(), 0);
     EXPECT_EQ(v.seconds(), "3");
-    EXPECT_FALSE(f.label(complete_the_sequence::kOutcome1).visible());
-    EXPECT_FALSE(f.label(complete_the_sequence::kOutcome2).visible());
+    EXPECT_FALSE(f.label(sequence::kOutcome1).visible());
+    EXPECT_FALSE(f.label(sequence::kOutcome2).visible());
     EXPECT_EQ(h.cues(), Names{"Chime.wav"}) << "the activity plays no sound";
     h.advance(10000);
     EXPECT_EQ(v.keysLeft(), 5) << "no question passes by itself";
@@ -114,7 +114,7 @@ TEST_F(SequenceWindow, BackToMenuLosesTheQuestionsLeftAndReopeningStartsWithAFul
     v.answerRight();
     h.advance(kBannerMs);
     ASSERT_EQ(v.keysLeft(), 4);
-    h.click(complete_the_sequence::kWindow, complete_the_sequence::kBackToMenu);
+    h.click(sequence::kWindow, sequence::kBackToMenu);
     EXPECT_FALSE(h.loaded("Sequence"));
     EXPECT_EQ(h.app.visibleFrontToBack(), Names{"main"});
 
@@ -141,7 +141,7 @@ TEST_F(SequenceWindow, TheHiddenOutcomeLabelsWouldOpenTheirOutcomeWindows) {
     const struct {
         const char* label;
         const char* window;
-    } cases[] = {{complete_the_sequence::kOutcome1, "info"}, {complete_the_sequence::kOutcome2, "info2"}};
+    } cases[] = {{sequence::kOutcome1, "info"}, {sequence::kOutcome2, "info2"}};
     for (const auto& c : cases) {
         Visit w;
         w.open();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Complete The Sequence says at each moment of play.
-#include "activities/sequence/sequence.h"
-#include "menu/main_menu.h"
+#include "core/activities/sequence/sequence.h"
+#include "core/menu/main_menu.h"
 #include "tests/harness/ear.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace tallowby::testing {
 namespace {
 
-using complete_the_sequence::kWindow;
+using sequence::kWindow;
 
 const Moment kMoments[] = {
     {"Sequence opens: its question, with no cue to wait for",
@@ -48,7 +48,7 @@ TEST(TheVoice, TheQuestionEndsWithItsWindow) {
     Ear ear{h};
     h.openActivity(kWindow);
     ear.next();
-    h.click(kWindow, complete_the_sequence::kBackToMenu);
+    h.click(kWindow, sequence::kBackToMenu);
     EXPECT_EQ(ear.next(), Lines{"stop"}) << "the question stops as its window goes";
 }
 
@@ -56,7 +56,7 @@ TEST(TheVoice, TurnedOffMidPhraseFallsSilentAtOnce) {
     Harness h;
     Ear ear{h};
     h.openActivity(kWindow);
-    h.click(kWindow, complete_the_sequence::kBackToMenu);
+    h.click(kWindow, sequence::kBackToMenu);
     h.openActivity(kWindow);
     ear.next();
     h.app.show(main_menu::kWindow);
