@@ -12,7 +12,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 READER = os.path.join(HERE, "read_trace.py")
-ADDRESSES = os.path.join(HERE, "..", "..", "menu", "web_addresses.h")
+ADDRESSES = os.path.join(HERE, "..", "..", "core", "menu", "web_addresses.h")
 
 GAME, THREAD, CHILD = "100", "101", "200"
 CLEAN = f"""{GAME} execve("/opt/tallowby/tallowby", ["/opt/tallowby/tallowby"], 0x7ffd /* 30 vars */) = 0
