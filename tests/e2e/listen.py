@@ -146,6 +146,7 @@ def scores(recording, template):
 
 
 GAP_MS = 2  # a crackle is a hole of a few ms
+LEAD_MS = 5  # a stretch begun this early is the sound begun late, not a hole in it
 
 
 def holes(heard, template):
@@ -168,11 +169,14 @@ def holes(heard, template):
     edges = np.diff(np.concatenate([[0], silent.astype(np.int8), [0]]))
     starts, ends = np.flatnonzero(edges > 0), np.flatnonzero(edges < 0)
     # The template may be quiet for its first few samples: the stretch it
-    # begins with is the one that starts before any window heard sound.
+    # begins with is the one that starts before any window heard sound, or
+    # within its first LEAD_MS, where the last of a sound it cut off (a
+    # phrase the cue silences) may still be heard before it begins.
     heard_any = np.flatnonzero(~silent & (expected >= w * ONSET ** 2 * gain ** 2))
     first_heard = heard_any[0] if len(heard_any) else len(silent)
-    lead = [e - b for b, e in zip(starts, ends) if b < first_heard]
-    inside = [e - b for b, e in zip(starts, ends) if b >= first_heard]
+    begun = max(first_heard, RATE * LEAD_MS // 1000)
+    lead = [e - b for b, e in zip(starts, ends) if b < begun]
+    inside = [e - b for b, e in zip(starts, ends) if b >= begun]
     # A hole of n samples leaves n - w + 1 windows wholly inside it.
     ms = [(max(runs) + w - 1) * 1000 / RATE if runs else 0.0 for runs in (inside, lead)]
     return ms[0], ms[1]

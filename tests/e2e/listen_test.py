@@ -46,11 +46,15 @@ class FindTest(unittest.TestCase):
         hole[int(0.1 * RATE):int(0.1 * RATE) + int(0.012 * RATE)] = 0  # 12 ms
         late = heard_cue.copy()
         late[:int(0.003 * RATE)] = 0
+        # The same, the last 1 ms of a phrase it cut off still heard at its start.
+        late_after = late.copy()
+        late_after[:int(0.001 * RATE)] = rng.standard_normal(int(0.001 * RATE)) * 6000
         # At 1 s the cue whole, at 2 s with the hole, at 3 s the phrase cut
-        # after a third of its sound, at 4 s the cue without its first 3 ms;
-        # half as loud as the files.
-        y = np.zeros(5 * RATE)
-        for at, sound in ((1, heard_cue), (2, hole), (3, phrase[:int(0.04 * RATE) + RATE // 3]), (4, late)):
+        # after a third of its sound, at 4 s the cue without its first 3 ms,
+        # at 5 s the same after the phrase's last 1 ms; half as loud as the files.
+        y = np.zeros(6 * RATE)
+        for at, sound in ((1, heard_cue), (2, hole), (3, phrase[:int(0.04 * RATE) + RATE // 3]), (4, late),
+                          (5, late_after)):
             y[at * RATE:at * RATE + len(sound)] += sound / 2
         cls.raw = os.path.join(d, "heard.raw")
         y.astype("<i2").tofile(cls.raw)
@@ -67,8 +71,8 @@ class FindTest(unittest.TestCase):
 
     def test_a_cue_whole_with_a_hole_and_begun_late(self):
         found = listen.find_all(self.raw, [self.cue], gaps=True)
-        self.assertEqual([round(f[1]) for f in found], [1000, 2000, 4000])
-        whole, holed, late = found
+        self.assertEqual([round(f[1]) for f in found], [1000, 2000, 4000, 5000])
+        whole, holed, late, late_after = found
         self.assertGreater(whole[3], 0.99)
         self.assertEqual(whole[4], (0.0, 0.0))
         # Still matched well, but the hole is there, within a window's width.
@@ -77,6 +81,9 @@ class FindTest(unittest.TestCase):
         self.assertEqual(holed[4][1], 0.0)
         self.assertEqual(late[4][0], 0.0)
         self.assertAlmostEqual(late[4][1], 3, delta=2)
+        # Begun late after what it cut off: its beginning missing, no hole.
+        self.assertEqual(late_after[4][0], 0.0)
+        self.assertAlmostEqual(late_after[4][1], 2, delta=2)
 
     def test_a_phrase_cut_short_is_found_by_its_head(self):
         self.assertEqual(listen.find_all(self.raw, [self.phrase]), [])
