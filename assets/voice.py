@@ -12,7 +12,7 @@ at its file's end, so silence after it would only delay what comes next
 (a cue landing in it would have the phrase said again). That holds for
 "picked-N" too, though "answer-was-M" always follows it: the game joins the
 two with a pause of its own, cutting each part where its voice has died away.
-16-bit mono at 22.05 kHz: plenty for a voice, half the size of the cues' rate.
+16-bit mono at 16 kHz: the whole band of speech (to 8 kHz), a third of the cues' rate, so that the slower phrases still keep the installed game under its 10 MB.
 
 A recording in recordings/ under a phrase's file name is used instead of the
 synthetic voice, and finished the same way.
@@ -31,7 +31,7 @@ import numpy as np
 
 from sounds import FADE, TARGET_RMS_DB, write_wav
 
-RATE = 22050
+RATE = 16000
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, "catalogue", "phrases.tsv")
 OUT = os.path.join(HERE, "voice")
@@ -133,7 +133,9 @@ def finish(y):
     y = y / np.abs(y).max() * 0.5
     end = len(y) - onset(y[::-1], END_DB)
     end = min(len(y), end + int(DECAY * RATE))
-    n = int(FADE * RATE)
+    # Twice the cues' fade: the lead-in's faint breath must not rise faster
+    # than a fade allows, and at 16 kHz a 5 ms fade has few samples to do it in.
+    n = int(2 * FADE * RATE)
     cap = 10 ** (PEAK_DB / 20)
     gain = 1.0
     # Twice: where the speech starts depends on the loudness it ends up with.

@@ -3,7 +3,7 @@
 
 Used by check.py after every render, and by the voice test in CI, so that a
 file replaced by hand (a human recording, say) is held to the same figures:
-16-bit mono 22.05 kHz, speech within 50 ms of the start, 5 ms fades, the same
+16-bit mono 16 kHz, speech within 50 ms of the start, 5 ms fades, the same
 loudness as each other and as the cues, and an end where the voice has died
 away: the game hears a phrase out at its file's end, so no silence may trail
 it (the cues keep theirs, see check.py). Needs numpy only.
