@@ -10,7 +10,7 @@ the start, every phrase is as loud as the cues, 5 ms fades at both ends.
 A phrase ends where its voice has died away: the game hears a phrase out
 at its file's end, so silence after it would only delay what comes next
 (a cue landing in it would have the phrase said again). That holds for
-"picked-N" too, though "answer-was-M" always follows it: the game joins the
+"picking-picked-N" too, though "picking-answer-was-M" always follows it: the game joins the
 two with a pause of its own, cutting each part where its voice has died away.
 16-bit mono at 16 kHz: the whole band of speech (to 8 kHz), a third of the cues' rate, so that the slower phrases still keep the installed game under its 10 MB.
 

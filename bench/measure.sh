@@ -177,11 +177,11 @@ if [ "$voice" = 1 ]; then
 
     # The platform alone: speak() to the first sound of the phrase at the sink.
     ear_on probe
-    QT_QPA_PLATFORM=offscreen "$vprobe" "$((runs + 1))" 2000 "$phrases/find-5.wav" >"$heard/probe.out"
+    QT_QPA_PLATFORM=offscreen "$vprobe" "$((runs + 1))" 2000 "$phrases/matching-find-5.wav" >"$heard/probe.out"
     ear_off
     sed -n 's/^speak_ns=//p' "$heard/probe.out" >"$heard/probe.stamps"
-    listen latency "$heard/probe.raw" "$heard/probe.stamps" "$phrases/find-5.wav" >"$heard/probe.lat"
-    echo "speak() to the phrase's first sound at the sink, the platform alone (find-5.wav, its speech" \
+    listen latency "$heard/probe.raw" "$heard/probe.stamps" "$phrases/matching-find-5.wav" >"$heard/probe.lat"
+    echo "speak() to the phrase's first sound at the sink, the platform alone (matching-find-5.wav, its speech" \
         "starting 40 ms into the file): first phrase of the run $(head -n 1 "$heard/probe.lat" | cut -d' ' -f1) ms;" \
         "then $(tail -n +2 "$heard/probe.lat" | cut -d' ' -f1 | summary) (target <= 150 ms)"
     echo "  runs: $(cut -d' ' -f1 "$heard/probe.lat" | tr '\n' ' ')"
@@ -213,7 +213,7 @@ if [ "$voice" = 1 ]; then
     ear_off
     # Every phrase the loudspeakers say starts with one of these: each
     # activity's first phrase, or any of its kind when it has a number or a
-    # word of its own at the end (put-apples-1 .. 10).
+    # word of its own at the end (picking-put-apples-1 .. 10).
     firsts=() waiting=()
     for line in "${ROWS[@]}"; do
         activity "$line"

@@ -8,7 +8,7 @@
 
 namespace tallowby::phrase {
 
-// A phrase about one number: "find" and 5 name "find-5.wav".
+// A phrase about one number: "matching-find" and 5 name "matching-find-5.wav".
 inline std::string numbered(std::string_view stem, int n) {
     return std::string(stem) + "-" + std::to_string(n) + ".wav";
 }

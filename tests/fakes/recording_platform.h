@@ -73,7 +73,7 @@ class RecordingPlatform : public Platform {
     std::vector<std::vector<std::string>> spoken; // each phrase's parts, full paths
     int silenced = 0;
     // Cues, phrases and silencings in the order they came, by file name:
-    // "cue startup.wav", "say picked-3.wav answer-was-5.wav", "stop".
+    // "cue startup.wav", "say picking-picked-3.wav picking-answer-was-5.wav", "stop".
     std::vector<std::string> heard;
     std::vector<long long> heardAt; // ms on the clock that `now` reads, for each line
     std::function<long long()> now;

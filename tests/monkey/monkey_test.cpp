@@ -58,9 +58,9 @@ TEST(MonkeyInvariants, TheVoiceRulesNameEachKindOfFault) {
          [](Harness& h) {
              h.app.playCue(cue::kStartup);
              h.advance(1000);
-             h.platform.speak({"/opt/tallowby/voice/find-1.wav"});
+             h.platform.speak({"/opt/tallowby/voice/matching-find-1.wav"});
          },
-         "voice: \"say find-1.wav\" 1000 ms into startup.wav, which sounds 1045 ms\n"},
+         "voice: \"say matching-find-1.wav\" 1000 ms into startup.wav, which sounds 1045 ms\n"},
         {"a phrase with the voice off",
          [](Harness& h) {
              h.app.voice().setOn(false);

@@ -71,8 +71,8 @@ class ReadTrace(unittest.TestCase):
              f'{GAME} openat(AT_FDCWD, "/opt/tallowby/voice/notes.txt", O_RDONLY) = 13\n',
              "read in the program's folder: /opt/tallowby/voice/notes.txt"),
             ("a phrase's name in the program's folder itself",
-             f'{GAME} openat(AT_FDCWD, "/opt/tallowby/find-5.wav", O_RDONLY) = 13\n',
-             "read in the program's folder: /opt/tallowby/find-5.wav"),
+             f'{GAME} openat(AT_FDCWD, "/opt/tallowby/matching-find-5.wav", O_RDONLY) = 13\n',
+             "read in the program's folder: /opt/tallowby/matching-find-5.wav"),
             ("a cue's name in the voice folder", f'{GAME} openat(AT_FDCWD, "/opt/tallowby/voice/Chime.wav", O_RDONLY) = 13\n',
              "read in the program's folder: /opt/tallowby/voice/Chime.wav"),
             ("out of the voice folder by its parent",
@@ -80,8 +80,8 @@ class ReadTrace(unittest.TestCase):
              "read in the program's folder: /opt/tallowby/voice/../settings.ini"),
             ("another folder of the program's", f'{GAME} openat(AT_FDCWD, "/opt/tallowby/saves/a", O_RDONLY) = 13\n',
              "read in the program's folder: /opt/tallowby/saves/a"),
-            ("a phrase written", f'{GAME} openat(AT_FDCWD, "/opt/tallowby/voice/find-5.wav", O_WRONLY|O_TRUNC) = 13\n',
-             "openat for writing: /opt/tallowby/voice/find-5.wav"),
+            ("a phrase written", f'{GAME} openat(AT_FDCWD, "/opt/tallowby/voice/matching-find-5.wav", O_WRONLY|O_TRUNC) = 13\n',
+             "openat for writing: /opt/tallowby/voice/matching-find-5.wav"),
             ("a stranger's address",
              f'300 execve("/usr/bin/xdg-open", ["/usr/bin/xdg-open", "https://ads.example.com/"], 0x7ffd /* 3 vars */) = 0\n',
              "without an address of the game's"),
@@ -95,7 +95,7 @@ class ReadTrace(unittest.TestCase):
                 self.assertIn(named, report)
 
     def test_the_phrases_are_read_by_name_from_the_voice_folder(self):
-        lines = (f'{GAME} openat(AT_FDCWD, "/opt/tallowby/voice/find-5.wav", O_RDONLY|O_CLOEXEC) = 11\n'
+        lines = (f'{GAME} openat(AT_FDCWD, "/opt/tallowby/voice/matching-find-5.wav", O_RDONLY|O_CLOEXEC) = 11\n'
                  f'{GAME} openat(AT_FDCWD, "/opt/tallowby/voice/number-5.wav", O_RDONLY|O_CLOEXEC) = 11\n'
                  f'{GAME} openat(AT_FDCWD, "/opt/tallowby/voice/gone.wav", O_RDONLY) = -1 ENOENT (No such file)\n')
         self.assertEqual(read(lines), (0, ""))

@@ -110,9 +110,9 @@ class VoiceTest : public QObject {
         server = qEnvironmentVariable("TALLOWBY_TEST_SOUND") == "server";
         qInfo("%s", server ? "beside a sound server" : "without a sound server");
         QCOMPARE(!QMediaDevices::audioOutputs().isEmpty(), server);
-        for (const char* name : {"find-5.wav", "number-5.wav", "matching-instruction.wav"})
+        for (const char* name : {"matching-find-5.wav", "number-5.wav", "matching-instruction.wav"})
             QVERIFY(QFile::copy(QStringLiteral(TALLOWBY_VOICE_DIR "/") + name, phrases.path() + "/" + name));
-        QFile whole(phrases.path() + "/find-5.wav");
+        QFile whole(phrases.path() + "/matching-find-5.wav");
         QVERIFY(whole.open(QIODevice::ReadOnly));
         const QByteArray bytes = whole.readAll();
         QFile cut(phrases.path() + "/cut.wav");
@@ -215,11 +215,11 @@ class VoiceTest : public QObject {
     void aPhraseWithABrokenPartIsSilent_data() {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("spoken");
-        QTest::newRow("whole") << QStringList{"find-5.wav", "number-5.wav"} << true;
-        QTest::newRow("a missing part last") << QStringList{"find-5.wav", "gone.wav"} << false;
+        QTest::newRow("whole") << QStringList{"matching-find-5.wav", "number-5.wav"} << true;
+        QTest::newRow("a missing part last") << QStringList{"matching-find-5.wav", "gone.wav"} << false;
         QTest::newRow("a missing part first") << QStringList{"gone.wav", "number-5.wav"} << false;
-        QTest::newRow("a cut-off part") << QStringList{"find-5.wav", "cut.wav"} << false;
-        QTest::newRow("a folder") << QStringList{"find-5.wav", "."} << false;
+        QTest::newRow("a cut-off part") << QStringList{"matching-find-5.wav", "cut.wav"} << false;
+        QTest::newRow("a folder") << QStringList{"matching-find-5.wav", "."} << false;
     }
     void aPhraseWithABrokenPartIsSilent() {
         QFETCH(QStringList, files);
@@ -235,7 +235,7 @@ class VoiceTest : public QObject {
     // away in the middle of a phrase as the program's end does.
     void speakingStoppingAndReplacingPrintNothing_data() {
         QTest::addColumn<std::function<void(QtPlatform&)>>("play");
-        const auto find5 = phrase("find-5.wav"), five = phrase("number-5.wav"),
+        const auto find5 = phrase("matching-find-5.wav"), five = phrase("number-5.wav"),
                    instruction = phrase("matching-instruction.wav"), cut = phrase("cut.wav"),
                    gone = phrase("gone.wav");
         auto wait = [](int ms) { QTest::qWait(ms); };

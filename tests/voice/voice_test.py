@@ -98,14 +98,14 @@ def spoken_words(text):
 
 
 def numbered(name):
-    """N of a name ending in -N.wav ("find-5.wav" -> 5), or None."""
+    """N of a name ending in -N.wav ("matching-find-5.wav" -> 5), or None."""
     stem = name[:-len(".wav")].rsplit("-", 1)
     return int(stem[1]) if len(stem) == 2 and stem[1].isdigit() else None
 
 
 def number_places(name, text):
     """The sentence's words, and the places that say a number in it: any of the
-    ten number words, and "no" in a phrase for none ("picked-0.wav")."""
+    ten number words, and "no" in a phrase for none ("picking-picked-0.wav")."""
     said = spoken_words(text)
     places = [i for i, w in enumerate(said) if w in NUMBER_WORDS or (w == "no" and numbered(name) == 0)]
     return said, places
@@ -158,25 +158,25 @@ class SentenceShapesTest(unittest.TestCase):
     """The forced choice's table, built from the phrase table, checked on a few lines."""
 
     def test_each_shape_opens_its_number_places(self):
-        table = [("find-5.wav", "Find the number, five."), ("find-8.wav", "Find the number, eight."),
-                 ("picked-0.wav", "You picked up no apples."), ("picked-3.wav", "You picked up three apples."),
-                 ("put-apples-1.wav", "Please put one apple in the box."),
+        table = [("matching-find-5.wav", "Find the number, five."), ("matching-find-8.wav", "Find the number, eight."),
+                 ("picking-picked-0.wav", "You picked up no apples."), ("picking-picked-3.wav", "You picked up three apples."),
+                 ("picking-put-apples-1.wav", "Please put one apple in the box."),
                  ("ordering-instruction.wav", "Put them in order, from one to ten."),
-                 ("menu-about.wav", "About."), ("in-place-2.wav", "No, two are.")]
+                 ("menu-about.wav", "About."), ("ordering-in-place-2.wav", "No, two are.")]
         choice = "(" + " | ".join(NUMBER_WORDS) + ")"
         with_no = "(" + " | ".join(NUMBER_WORDS + ["no"]) + ")"
         self.assertEqual(forced_choice_table(table), [
-            (f"find the number {choice}", [("find-5.wav", "find the number five".split()),
-                                           ("find-8.wav", "find the number eight".split())]),
+            (f"find the number {choice}", [("matching-find-5.wav", "find the number five".split()),
+                                           ("matching-find-8.wav", "find the number eight".split())]),
             # "no" only where a phrase of the shape says it for none.
-            (f"you picked up {with_no} apples", [("picked-0.wav", "you picked up no apples".split()),
-                                                 ("picked-3.wav", "you picked up three apples".split())]),
-            (f"please put {choice} apple in the box", [("put-apples-1.wav",
+            (f"you picked up {with_no} apples", [("picking-picked-0.wav", "you picked up no apples".split()),
+                                                 ("picking-picked-3.wav", "you picked up three apples".split())]),
+            (f"please put {choice} apple in the box", [("picking-put-apples-1.wav",
                                                          "please put one apple in the box".split())]),
             # "to" is not "two": places are found by spelling, not by sound.
             (f"put them in order from {choice} to {choice}",
              [("ordering-instruction.wav", "put them in order from one to ten".split())]),
-            (f"no {choice} are", [("in-place-2.wav", "no two are".split())]),
+            (f"no {choice} are", [("ordering-in-place-2.wav", "no two are".split())]),
         ])
 
     def test_pause_marks_are_not_words(self):

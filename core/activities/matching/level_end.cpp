@@ -57,7 +57,7 @@ void showRoundEnd(Forms& app) {
     end.finishedRound = matching::currentRound(app);
     show(end, f);
     app.playCue(cue::kEndLevel);
-    app.say(kWindow, {end.finishedRound == 2 ? "levels-all-done.wav" : "level-done.wav"});
+    app.say(kWindow, {end.finishedRound == 2 ? "matching-levels-all-done.wav" : "matching-level-done.wav"});
 }
 
 // "Next Level": Number Matching starts its round 2; this window goes.

@@ -171,7 +171,7 @@ void sayQuestion(Forms& app, bool withInstruction) {
     if (asked == 0) return;
     std::vector<std::string> phrase;
     if (withInstruction) phrase.push_back("matching-instruction.wav");
-    phrase.push_back(phrase::numbered("find", asked));
+    phrase.push_back(phrase::numbered("matching-find", asked));
     app.say(kWindow, phrase);
 }
 

@@ -202,7 +202,7 @@ void revealNextTile(Forms& app) {
     show(board, f);
     if (tick.tile != 0) app.playCue(cue::kClick);
     // The score is said once the reveal is over: its clicks would cut it short.
-    if (tick.over) app.say(kWindow, {phrase::numbered("in-place", board.score.value_or(0))});
+    if (tick.over) app.say(kWindow, {phrase::numbered("ordering-in-place", board.score.value_or(0))});
 }
 
 } // namespace

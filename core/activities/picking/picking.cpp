@@ -183,7 +183,7 @@ void show(const Tree& tree, Form& f) {
 // Hear it again: how many apples to put in the box, the trunk's number.
 void sayHowMany(Forms& app) {
     const int number = askedNumber(app.form(kWindow).model<Tree>());
-    if (number >= 1 && number <= 10) app.say(kWindow, {phrase::numbered("put-apples", number)});
+    if (number >= 1 && number <= 10) app.say(kWindow, {phrase::numbered("picking-put-apples", number)});
 }
 
 // Once per load, so the numeral is drawn from all ten.
@@ -243,8 +243,8 @@ void checkMyAnswer(Forms& app) {
     Tree& tree = f.model<Tree>();
     check(tree);
     show(tree, f);
-    app.say(kWindow, {phrase::numbered("picked", *tree.pickedAtCheck),
-                      phrase::numbered("answer-was", askedNumber(tree))});
+    app.say(kWindow, {phrase::numbered("picking-picked", *tree.pickedAtCheck),
+                      phrase::numbered("picking-answer-was", askedNumber(tree))});
 }
 
 } // namespace

@@ -96,8 +96,8 @@ struct Banner {
     const char* phrase;
 };
 constexpr Banner kBanners[] = {
-    {kCorrectBanner, kCorrectTimer, "banner-correct.wav"},
-    {kTryAgainBanner, kTryAgainTimer, "banner-try-again.wav"},
+    {kCorrectBanner, kCorrectTimer, "sequence-correct.wav"},
+    {kTryAgainBanner, kTryAgainTimer, "sequence-try-again.wav"},
 };
 constexpr Feedback kFeedbacks[] = {Feedback::Correct, Feedback::TryAgain};
 const Banner& bannerOf(Feedback f) {

@@ -26,7 +26,7 @@ voice_nummatch() { # play | check
         local instruction_start instruction_end question question_start pause done_start done_end all_start
         read -r _ instruction_start instruction_end <<<"$(first matching-instruction.wav "$chime_start")"
         heard_as "the matching instruction" "${instruction_start:-}"
-        read -r question question_start _ <<<"$(first 'find-([1-9]|10)\.wav' "$instruction_start")"
+        read -r question question_start _ <<<"$(first 'matching-find-([1-9]|10)\.wav' "$instruction_start")"
         heard_as "the question after the instruction" "${question_start:-}"
         echo "Number Matching: chime at $chime_start ms, startup $startup_start to $startup_end ms," \
             "instruction $instruction_start to $instruction_end ms, $question at $question_start ms"
@@ -38,11 +38,11 @@ voice_nummatch() { # play | check
         pause=$(awk -v a="$question_start" -v b="$instruction_end" 'BEGIN {print a - b}')
         awk -v p="$pause" 'BEGIN {exit !(p >= 250 && p <= 420)}' ||
             e2e_fail "a pause of $pause ms between the instruction and the question"
-        read -r _ done_start done_end <<<"$(first_whole level-done.wav "$question_start")"
+        read -r _ done_start done_end <<<"$(first_whole matching-level-done.wav "$question_start")"
         heard_as "the first level-end panel's words, whole" "${done_start:-}"
-        read -r _ all_start _ <<<"$(first_whole levels-all-done.wav "$done_end")"
+        read -r _ all_start _ <<<"$(first_whole matching-levels-all-done.wav "$done_end")"
         heard_as "the completion panel's words, whole" "${all_start:-}"
-        echo "Number Matching: level-done at $done_start ms, levels-all-done at $all_start ms"
+        echo "Number Matching: matching-level-done at $done_start ms, matching-levels-all-done at $all_start ms"
         voice_heard_until=$all_start
         ;;
     esac

@@ -36,7 +36,7 @@ const Moment kMoments[] = {
      },
      [](Harness& h) { h.advance(1); },
      0,
-     {"say matching-instruction.wav find-3.wav"}},
+     {"say matching-instruction.wav matching-find-3.wav"}},
     {"a right tile: the correct cue, then the next question",
      [](Harness& h) {
          h.willDraw({1, 2, 3, 4, 5}, {3, 5});
@@ -45,7 +45,7 @@ const Moment kMoments[] = {
      },
      [](Harness& h) { h.click(kWindow, "dot3"); },
      597,
-     {"stop", "cue correct.wav", "say find-5.wav"}},
+     {"stop", "cue correct.wav", "say matching-find-5.wav"}},
     {"a wrong tile: no cue, the next question at once",
      [](Harness& h) {
          h.willDraw({1, 2, 3, 4, 5}, {3, 5});
@@ -54,7 +54,7 @@ const Moment kMoments[] = {
      },
      [](Harness& h) { h.click(kWindow, "dot1"); },
      0,
-     {"say find-5.wav"}},
+     {"say matching-find-5.wav"}},
     {"the last answer of a round: the fanfare, then the panel's words",
      [](Harness& h) {
          h.openActivity(kWindow);
@@ -64,7 +64,7 @@ const Moment kMoments[] = {
      },
      [](Harness& h) { h.click(kWindow, "dot" + std::to_string(shownNumeral(h))); },
      1943 + 597,
-     {"cue correct.wav", "cue Endlvl.wav", "say level-done.wav"}},
+     {"cue correct.wav", "cue Endlvl.wav", "say matching-level-done.wav"}},
 };
 
 TEST(TheVoice, SaysEachMomentOfNumberMatching) {
@@ -82,7 +82,7 @@ TEST(TheVoice, SaysWhenAllLevelsAreDone) {
         h.click(kWindow, "dot" + std::to_string(shownNumeral(h)) + "b");
     ear.next();
     h.advance(3000);
-    EXPECT_EQ(ear.next(), Lines{"say levels-all-done.wav"});
+    EXPECT_EQ(ear.next(), Lines{"say matching-levels-all-done.wav"});
 }
 
 TEST(TheVoice, WaitsForTheCueThatSoundsAndTheLatestPhraseWins) {
@@ -95,7 +95,7 @@ TEST(TheVoice, WaitsForTheCueThatSoundsAndTheLatestPhraseWins) {
     h.click(kWindow, matching::kSpeaker);
     EXPECT_EQ(ear.next(), (Lines{"cue Chime.wav", "cue startup.wav"}));
     h.advance(545);
-    EXPECT_EQ(ear.next(), Lines{"say matching-instruction.wav find-4.wav"}) << "said once, when startup ends";
+    EXPECT_EQ(ear.next(), Lines{"say matching-instruction.wav matching-find-4.wav"}) << "said once, when startup ends";
 }
 
 TEST(TheVoice, WaitsForTheCueAsItIsHeardNotForTheLengthOfItsFile) {
@@ -108,7 +108,7 @@ TEST(TheVoice, WaitsForTheCueAsItIsHeardNotForTheLengthOfItsFile) {
     h.advance(1045 + 399);
     EXPECT_TRUE(ear.next().empty()) << "the startup cue is still heard";
     h.advance(1);
-    EXPECT_EQ(ear.next(), Lines{"say matching-instruction.wav find-4.wav"});
+    EXPECT_EQ(ear.next(), Lines{"say matching-instruction.wav matching-find-4.wav"});
 }
 
 TEST(TheVoice, APhraseForAWindowNotOnScreenWaitsUntilItIsShown) {
@@ -129,7 +129,7 @@ TEST(TheVoice, APhraseForAWindowNotOnScreenWaitsUntilItIsShown) {
               0)
         << "nothing said into a window nobody sees";
     h.app.show(kWindow);
-    EXPECT_EQ(ear.next(), Lines{"say find-" + std::to_string(shownNumeral(h)) + ".wav"});
+    EXPECT_EQ(ear.next(), Lines{"say matching-find-" + std::to_string(shownNumeral(h)) + ".wav"});
 }
 
 TEST(TheVoice, EndsWithItsWindow) {
@@ -142,7 +142,7 @@ TEST(TheVoice, EndsWithItsWindow) {
 }
 
 TEST(TheVoice, HearItAgainInNumberMatching) {
-    expectSpeakerSays(kWindow, {1, 2, 3, 4, 5}, {2}, {"say matching-instruction.wav find-2.wav"});
+    expectSpeakerSays(kWindow, {1, 2, 3, 4, 5}, {2}, {"say matching-instruction.wav matching-find-2.wav"});
 }
 
 TEST(TheVoice, TheKeyboardsFocusSaysADotTilesNumber) {

@@ -4,7 +4,7 @@
 # from the Check click, check_ms and check_after_ms). The odd numerals are let
 # go at once: the dong cuts their word, said again whole after it. The even
 # ones are held until their word has been said: the dong says nothing again.
-cue_phrases+=(in-place-10.wav)
+cue_phrases+=(ordering-in-place-10.wav)
 cues_MissingNum() { # window
     local board=$1 n left top width height x y hold
     local starts=(

@@ -100,7 +100,7 @@ TEST(TheVoice, SaysTheScoreOnceTheRevealsClicksAreOver) {
     h.advance(10 * 250 + 43);
     Lines heard = ear.next();
     ASSERT_FALSE(heard.empty());
-    EXPECT_EQ(heard.back(), "say in-place-10.wav");
+    EXPECT_EQ(heard.back(), "say ordering-in-place-10.wav");
     heard.pop_back();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "cue click.wav"), 10);
     EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const auto& l) { return l.starts_with("say"); }),

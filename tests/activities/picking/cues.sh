@@ -2,7 +2,7 @@
 # Number Picking's part of tests/e2e/cues.sh: its question heard out, then
 # all ten apples into the box, each counted aloud after its dong before the
 # next. Its questions all begin alike, so one of them finds them all.
-cue_phrases+=(put-apples-1.wav)
+cue_phrases+=(picking-put-apples-1.wav)
 cues_NumberPicking() { # window
     local tree=$1 home left top x y
     local apples=("5280 2520" "1800 1680" "4200 1080" "1680 2760" "4320 2640"

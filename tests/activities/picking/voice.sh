@@ -19,16 +19,16 @@ voice_NumberPicking() { # play | check
         ;;
     check)
         local picking picking_start picked_start picked_end answer answer_start
-        read -r picking picking_start _ <<<"$(first 'put-apples-([1-9]|10)\.wav' "$chime_start")"
+        read -r picking picking_start _ <<<"$(first 'picking-put-apples-([1-9]|10)\.wav' "$chime_start")"
         heard_as "Number Picking's question after its chime" "${picking_start:-}"
         awk -v a="$picking_start" -v b="$chime_end" 'BEGIN {exit !(a >= b)}' ||
             e2e_fail "Number Picking's question at $picking_start ms, over the chime ending at $chime_end ms"
-        read -r _ picked_start picked_end <<<"$(first_whole picked-3.wav "$picking_start")"
+        read -r _ picked_start picked_end <<<"$(first_whole picking-picked-3.wav "$picking_start")"
         heard_as "the result's count, whole" "${picked_start:-}"
-        read -r answer answer_start _ <<<"$(first_whole 'answer-was-([1-9]|10)\.wav' "$picked_end")"
+        read -r answer answer_start _ <<<"$(first_whole 'picking-answer-was-([1-9]|10)\.wav' "$picked_end")"
         heard_as "the result's number, whole, after the count" "${answer_start:-}"
         echo "Number Picking: chime $chime_start to $chime_end ms, $picking at $picking_start ms," \
-            "picked-3 at $picked_start ms, $answer at $answer_start ms"
+            "picking-picked-3 at $picked_start ms, $answer at $answer_start ms"
         voice_heard_until=$answer_start
         ;;
     esac

@@ -22,7 +22,7 @@ const Moment kMoments[] = {
      },
      [](Harness& h) { h.openActivity(kWindow); },
      0,
-     {"cue Chime.wav", "say put-apples-8.wav"}},
+     {"cue Chime.wav", "say picking-put-apples-8.wav"}},
     {"apples landing in the box are counted after each dong; one left on the grass is not",
      [](Harness& h) {
          h.willDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {8});
@@ -46,7 +46,7 @@ const Moment kMoments[] = {
      },
      [](Harness& h) { h.click(kWindow, picking::kCheckMyAnswer); },
      0,
-     {"say picked-3.wav answer-was-8.wav"}},
+     {"say picking-picked-3.wav picking-answer-was-8.wav"}},
     {"Play Again while the result is said: the new question takes its place, and the result is not said "
      "again",
      [](Harness& h) {
@@ -61,7 +61,7 @@ const Moment kMoments[] = {
      },
      [](Harness& h) { h.click(kWindow, picking::kPlayAgain); },
      5000,
-     {"stop", "say put-apples-3.wav"}},
+     {"stop", "say picking-put-apples-3.wav"}},
 };
 
 // Nothing in play opens the results window; shown, it says its message, and
@@ -98,7 +98,7 @@ TEST(TheVoice, ACueSilencesThePhraseAndANewCueKeepsTheWaitingOneWaiting) {
 }
 
 TEST(TheVoice, HearItAgainAtTheTree) {
-    expectSpeakerSays(kWindow, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {5}, {"say put-apples-5.wav"});
+    expectSpeakerSays(kWindow, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {5}, {"say picking-put-apples-5.wav"});
 }
 
 } // namespace

@@ -28,7 +28,7 @@ const Moment kMoments[] = {
      },
      [](Harness& h) { h.click(kWindow, "big2"); },
      3000,
-     {"say banner-correct.wav", "say sequence-after.wav"}},
+     {"say sequence-correct.wav", "say sequence-after.wav"}},
     {"a wrong numeral: Try again!",
      [](Harness& h) {
          h.willDraw({1, 2, 3, 4, 5, 6}, {2, 1});
@@ -36,7 +36,7 @@ const Moment kMoments[] = {
      },
      [](Harness& h) { h.click(kWindow, "big9"); },
      0,
-     {"say banner-try-again.wav"}},
+     {"say sequence-try-again.wav"}},
 };
 
 TEST(TheVoice, SaysEachMomentOfTheSequence) {
