@@ -95,7 +95,8 @@ TEST(TheVoice, WaitsForTheCueThatSoundsAndTheLatestPhraseWins) {
     h.click(kWindow, matching::kSpeaker);
     EXPECT_EQ(ear.next(), (Lines{"cue Chime.wav", "cue startup.wav"}));
     h.advance(545);
-    EXPECT_EQ(ear.next(), Lines{"say matching-instruction.wav matching-find-4.wav"}) << "said once, when startup ends";
+    EXPECT_EQ(ear.next(), Lines{"say matching-instruction.wav matching-find-4.wav"})
+        << "said once, when startup ends";
 }
 
 TEST(TheVoice, WaitsForTheCueAsItIsHeardNotForTheLengthOfItsFile) {
