@@ -13,6 +13,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh" -DTALLOWBY_BENCH=ON
 # The web edition's site, which its browser tests play.
 "$top/scripts/web.sh" --build
+# The other two engines the site's browser tests play it in.
+"$top/scripts/install_packages.sh" "$top/tests/web/packages.txt"
 
 cd "$top"
 # One style, kept by the machine: every C++ file as clang-format 14 writes it.

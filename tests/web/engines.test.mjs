@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web edition played in chromium, Firefox ESR and WebKitGTK alike: one
+// table of a child's first minutes, run in each engine. Touch where the
+// engine's driver delivers it as touch (chromium, Firefox); WebKit's driver
+// gives the mouse only. The deeper play is play.test.mjs, in chromium.
+// Run beside a private sound server (Firefox needs a sound device to let
+// sound run) and under Xvfb (MiniBrowser needs a display).
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { engines, openGame, waitReady } from "./engines.mjs";
+import { serve } from "./browser.mjs";
+
+const TWIPS = 15;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function waitFor(what, check, ms = 8000) {
+    const until = Date.now() + ms;
+    for (;;) {
+        const value = await check();
+        if (value) return value;
+        if (Date.now() > until) assert.fail(`waited ${ms} ms for ${what}`);
+        await sleep(40);
+    }
+}
+
+const front = (tab) => tab.run(() => document.querySelector("section.window.front")?.dataset.window);
+const waitFront = (tab, win) => waitFor(`${win} in front`, async () => (await front(tab)) === win);
+
+/** The centre of an element on the screen, in CSS pixels. */
+const centreOf = (tab, selector) =>
+    tab.run((selector) => {
+        const r = document.querySelector(selector).getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    }, selector);
+const widget = (win, name) => `section[data-window="${win}"] [data-name="${name}"]`;
+const clickOn = async (tab, selector) => {
+    const at = await centreOf(tab, selector);
+    await tab.click(at.x, at.y);
+};
+
+/** The red numeral Number Matching shows, once there is one. */
+const shownNumeral = (tab) =>
+    waitFor("a red numeral", () =>
+        tab.run(() => {
+            const shown = document.querySelectorAll('section[data-window="nummatch"] [data-name^="big"]:not(.hidden)');
+            return shown.length === 1 ? shown[0].dataset.name.slice(3) : null;
+        }),
+    );
+const nextQuestion = (tab, after) =>
+    waitFor("the next question", () =>
+        tab.run((after) => {
+            const shown = document.querySelectorAll('section[data-window="nummatch"] [data-name^="big"]:not(.hidden)');
+            return shown.length === 1 && shown[0].dataset.name.slice(3) !== after;
+        }, after),
+    );
+
+/** Numeral `n`'s picture and the screen point that puts it in slot n, held at its centre. */
+const slotFor = (tab, n) =>
+    tab.run(
+        (n, twips) => {
+            const names = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"];
+            const win = 'section[data-window="MissingNum"]';
+            const picture = document.querySelector(`${win} [data-name="${names[n - 1]}img"]`);
+            const client = document.querySelector(`${win} .client`);
+            const r = client.getBoundingClientRect();
+            const s = r.width / client.offsetWidth;
+            // The numeral's top-left well inside slot n's drop range.
+            const x = 400 + 840 * (n - 1) + (picture.offsetWidth * twips) / 2;
+            const y = 4000 + (picture.offsetHeight * twips) / 2;
+            const p = picture.getBoundingClientRect();
+            return {
+                from: { x: p.left + p.width / 2, y: p.top + p.height / 2 },
+                to: { x: r.left + (x / twips) * s, y: r.top + (y / twips) * s },
+                name: picture.dataset.name,
+            };
+        },
+        n,
+        TWIPS,
+    );
+// Where numeral 1 is drawn: another place than at the start once it is in a slot.
+const placed = (tab) =>
+    tab.run(() => document.querySelector('section[data-window="MissingNum"] [data-name="oneimg"]').style.left);
+
+// Each case plays in a fresh tab and ends with no error raised by the page.
+const cases = [
+    {
+        name: "each activity opens from its bar by a click, and its close box brings the menu back",
+        async play(tab) {
+            const listed = await tab.run(async () => {
+                const module = await window.createTallowby({ web: {} });
+                return JSON.parse(module.UTF8ToString(module._tb_activities()));
+            });
+            assert.equal(listed.length, 4);
+            for (const { title, window } of listed) {
+                await clickOn(tab, `section[data-window="main"] [role=button][aria-label="${title}"]`);
+                await waitFront(tab, window);
+                await clickOn(tab, `section[data-window="${window}"] .close`);
+                await waitFront(tab, "main");
+            }
+        },
+    },
+    {
+        name: "the first click unlocks sound and plays its cue",
+        async play(tab) {
+            await tab.run(() => {
+                window.__played = null;
+                const start = AudioBufferSourceNode.prototype.start;
+                AudioBufferSourceNode.prototype.start = function (...args) {
+                    window.__played = this.context;
+                    return start.apply(this, args);
+                };
+            });
+            await clickOn(tab, widget("main", "Image3"));
+            await waitFor("a cue started", () => tab.run(() => window.__played !== null));
+            await waitFor("its audio context running", () => tab.run(() => window.__played.state === "running"));
+        },
+    },
+    {
+        name: "a right answer in Number Matching moves on to the next question",
+        async play(tab) {
+            await clickOn(tab, widget("main", "Image3"));
+            await waitFront(tab, "nummatch");
+            const n = await shownNumeral(tab);
+            await clickOn(tab, widget("nummatch", `dot${n}`));
+            await nextQuestion(tab, n);
+        },
+    },
+    {
+        name: "a numeral carried by the mouse stays in its slot",
+        async play(tab) {
+            await clickOn(tab, widget("main", "Image4"));
+            await waitFront(tab, "MissingNum");
+            const before = await placed(tab);
+            const { from, to } = await slotFor(tab, 1);
+            await tab.drag(from, to);
+            await sleep(300);
+            assert.notEqual(await placed(tab), before, "the numeral is back where it was");
+        },
+    },
+    {
+        name: "a numeral carried by a finger stays in its slot",
+        touch: true,
+        async play(tab) {
+            const bar = await centreOf(tab, widget("main", "Image4"));
+            await tab.carry(bar, bar, 1);
+            await waitFront(tab, "MissingNum");
+            const before = await placed(tab);
+            const { from, to } = await slotFor(tab, 1);
+            await tab.carry(from, to);
+            await sleep(300);
+            assert.notEqual(await placed(tab), before, "the numeral is back where it was");
+        },
+    },
+    {
+        name: "the keys alone open Number Matching and answer",
+        async play(tab) {
+            await tab.key("Tab");
+            const focused = () => tab.run(() => document.activeElement?.getAttribute("aria-label"));
+            assert.equal(await focused(), "Number Matching");
+            await tab.key("Enter");
+            await waitFront(tab, "nummatch");
+            const n = await shownNumeral(tab);
+            const want = await tab.run(
+                (s) => document.querySelector(s).getAttribute("aria-label"),
+                widget("nummatch", `dot${n}`),
+            );
+            for (let i = 0; i < 12 && (await focused()) !== want; ++i) await tab.key("Tab");
+            assert.equal(await focused(), want);
+            await tab.key("Space");
+            await nextQuestion(tab, n);
+        },
+    },
+];
+
+for (const engine of engines) {
+    describe(`in ${engine.name}`, () => {
+        let browser;
+        let server;
+        before(async () => {
+            server = await serve();
+            browser = await engine.start();
+        });
+        after(async () => {
+            await browser?.close();
+            await server?.stop();
+        });
+
+        for (const { name, touch, play } of cases) {
+            const skip = touch && !engine.touch && `${engine.name}'s driver delivers no touch`;
+            test(name, { skip }, async () => {
+                const tab = await openGame(browser, server.url, { touch: !!touch });
+                try {
+                    await play(tab);
+                    assert.deepEqual(await tab.errors(), []);
+                } finally {
+                    await tab.close();
+                }
+            });
+        }
+
+        test("once visited, the page reloads and plays with no server", async () => {
+            const own = await serve();
+            const tab = await openGame(browser, own.url);
+            try {
+                // Every file kept, and the worker in charge of the page.
+                await tab.run(() => navigator.serviceWorker.ready.then(() => true));
+                await tab.reload();
+                await waitReady(tab);
+                await waitFor("the worker in charge", () => tab.run(() => !!navigator.serviceWorker.controller));
+                await own.stop();
+                await tab.reload();
+                await waitReady(tab);
+                await clickOn(tab, widget("main", "Image3"));
+                await waitFront(tab, "nummatch");
+                assert.deepEqual(await tab.errors(), []);
+            } finally {
+                await tab.close();
+                await own.stop();
+            }
+        });
+    });
+}
