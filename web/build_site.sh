@@ -67,6 +67,28 @@ for src in "$top"/assets/voice/*.wav; do
     stale "$src" "$dst" && lame --quiet --noreplaygain -m m -b 48 "$src" "$dst"
 done
 
+# A file whose source is gone (a phrase renamed, a picture dropped) goes too:
+# the service worker would keep it for every visitor. keep_only FOLDER NAME...
+keep_only() {
+    local folder=$1 file
+    shift
+    local -A wanted=()
+    for name in "$@"; do wanted[$name]=1; done
+    for file in "$folder"/*.*; do
+        [ -e "$file" ] || continue
+        name=$(basename "${file%.*}")
+        [ -n "${wanted[$name]:-}" ] || rm "$file"
+    done
+}
+names_of() { for f in "$@"; do basename "${f%.*}"; done; }
+mapfile -t pictures < <(awk -F'\t' '!/^#/ && NF { print $1 }' "$top/assets/catalogue/pictures.tsv")
+keep_only "$out/pictures" "${pictures[@]}"
+keep_only "$out/pictures/2x" "${pictures[@]}"
+mapfile -t cues < <(names_of "$top"/assets/sounds/*.wav)
+keep_only "$out/sounds" "${cues[@]}"
+mapfile -t phrases < <(names_of "$top"/assets/voice/*.wav)
+keep_only "$out/voice" "${phrases[@]}"
+
 # Icons for the manifest: the 192 px one scaled from the 256 px picture, and
 # a maskable one with the picture inside the safe circle on its own colour.
 copy "$top/assets/icons/512x512.png" "$out/icons/icon-512.png"
