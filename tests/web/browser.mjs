@@ -2,6 +2,7 @@
 // Debian's chromium, headless, in a profile of its own that goes with it,
 // and the site served on a free loopback port: what every web test and
 // benchmark starts, and stops again however it ends.
+import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -23,6 +24,19 @@ export const chromiumFlags = [
     "--disable-component-update",
     "--disable-sync",
 ];
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/** Polls `check` until it gives a true value, and gives that; fails after `ms`. */
+export async function waitFor(what, check, ms = 8000) {
+    const until = Date.now() + ms;
+    for (;;) {
+        const value = await check();
+        if (value) return value;
+        if (Date.now() > until) assert.fail(`waited ${ms} ms for ${what}`);
+        await sleep(30);
+    }
+}
 
 /** Starts the site's server on a free port; resolves to { url, stop }. */
 export function serve(folder = site) {
@@ -60,14 +74,16 @@ export async function launch(extraFlags = []) {
         userDataDir: profile,
         protocolTimeout: 30000,
     });
-    const close = async () => {
-        const process = browser.process();
-        await browser.close().catch(() => {});
-        if (process && process.exitCode === null) process.kill("SIGKILL");
-        rmSync(profile, { recursive: true, force: true });
-    };
-    return { browser, close };
+    return { browser, close: closer(browser, profile) };
 }
+
+/** How a launched browser goes: closed, killed if it hangs, its profile removed. */
+export const closer = (browser, profile) => async () => {
+    const process = browser.process();
+    await browser.close().catch(() => {});
+    if (process && process.exitCode === null) process.kill("SIGKILL");
+    rmSync(profile, { recursive: true, force: true });
+};
 
 /**
  * The game's activities as the core lists them, in the menu's order:

@@ -6,15 +6,13 @@
 // one table of cases runs in all three: run a function in the page, click,
 // drag, keys, reload, and the errors the page raised.
 import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 import { Builder, Key, Origin } from "selenium-webdriver";
-import { launch } from "./browser.mjs";
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+import { closer, launch, sleep } from "./browser.mjs";
 
 // Set in the page once it is loaded, in every engine alike: WebDriver has no
 // way to run a script before the page's own.
@@ -89,13 +87,7 @@ const firefox = {
             // profile, is still not allowed: the first click unlocks it.
             extraPrefsFirefox: { "dom.w3c_touch_events.enabled": 1 },
         });
-        const close = async () => {
-            const process = browser.process();
-            await browser.close().catch(() => {});
-            if (process && process.exitCode === null) process.kill("SIGKILL");
-            rmSync(profile, { recursive: true, force: true });
-        };
-        return { open: (url, screen) => puppeteerTab(browser, url, screen), close };
+        return { open: (url, screen) => puppeteerTab(browser, url, screen), close: closer(browser, profile) };
     },
 };
 

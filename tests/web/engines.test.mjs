@@ -8,20 +8,9 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { engines, openGame, waitReady } from "./engines.mjs";
-import { serve } from "./browser.mjs";
+import { serve, sleep, waitFor } from "./browser.mjs";
 
 const TWIPS = 15;
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function waitFor(what, check, ms = 8000) {
-    const until = Date.now() + ms;
-    for (;;) {
-        const value = await check();
-        if (value) return value;
-        if (Date.now() > until) assert.fail(`waited ${ms} ms for ${what}`);
-        await sleep(40);
-    }
-}
 
 const front = (tab) => tab.run(() => document.querySelector("section.window.front")?.dataset.window);
 const waitFront = (tab, win) => waitFor(`${win} in front`, async () => (await front(tab)) === win);
@@ -125,32 +114,22 @@ const cases = [
             await nextQuestion(tab, n);
         },
     },
-    {
-        name: "a numeral carried by the mouse stays in its slot",
+    ...Object.entries({
+        "the mouse": { touch: false, press: (tab, at) => tab.click(at.x, at.y), carry: (tab, a, b) => tab.drag(a, b) },
+        "a finger": { touch: true, press: (tab, at) => tab.carry(at, at, 1), carry: (tab, a, b) => tab.carry(a, b) },
+    }).map(([by, pointer]) => ({
+        name: `a numeral carried by ${by} stays in its slot`,
+        touch: pointer.touch,
         async play(tab) {
-            await clickOn(tab, widget("main", "Image4"));
+            await pointer.press(tab, await centreOf(tab, widget("main", "Image4")));
             await waitFront(tab, "MissingNum");
             const before = await placed(tab);
             const { from, to } = await slotFor(tab, 1);
-            await tab.drag(from, to);
+            await pointer.carry(tab, from, to);
             await sleep(300);
             assert.notEqual(await placed(tab), before, "the numeral is back where it was");
         },
-    },
-    {
-        name: "a numeral carried by a finger stays in its slot",
-        touch: true,
-        async play(tab) {
-            const bar = await centreOf(tab, widget("main", "Image4"));
-            await tab.carry(bar, bar, 1);
-            await waitFront(tab, "MissingNum");
-            const before = await placed(tab);
-            const { from, to } = await slotFor(tab, 1);
-            await tab.carry(from, to);
-            await sleep(300);
-            assert.notEqual(await placed(tab), before, "the numeral is back where it was");
-        },
-    },
+    })),
     {
         name: "the keys alone open Number Matching and answer",
         async play(tab) {

@@ -6,7 +6,7 @@
 // from a copy of a rule.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { activities, launch, serve } from "./browser.mjs";
+import { activities, launch, serve, sleep, waitFor } from "./browser.mjs";
 
 const TWIPS = 15;
 let server;
@@ -21,7 +21,6 @@ after(async () => {
     await server?.stop();
 });
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Records each buffer the page starts playing, by its length, and whether
 // the audio context runs; set before the page's own scripts.
@@ -61,15 +60,6 @@ const visible = (page, win, name) =>
         (el) => !el.classList.contains("hidden") && el.isConnected,
     );
 
-async function waitFor(what, check, ms = 8000) {
-    const until = Date.now() + ms;
-    for (;;) {
-        const value = await check();
-        if (value) return value;
-        if (Date.now() > until) assert.fail(`waited ${ms} ms for ${what}`);
-        await sleep(30);
-    }
-}
 const waitFront = (page, win) => waitFor(`${win} in front`, async () => (await front(page)) === win);
 
 /** The centre of a widget on the screen, in CSS pixels. */
