@@ -90,6 +90,13 @@ test("asked to turn exactly where upright and drawn smaller than on a tablet hel
         try {
             if (screen.asks) {
                 assertAsks(await prompt(page), what);
+                // A screen reader finds the prompt, and none of the game's buttons.
+                const cdp = await page.createCDPSession();
+                const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+                const found = nodes.filter((n) => !n.ignored).map((n) => [n.role?.value, n.name?.value]);
+                assert.ok(found.some(([role, name]) => role === "dialog" && /sideways/.test(name)), what);
+                assert.deepEqual(found.filter(([role]) => role === "button"), [], what);
+                await cdp.detach();
                 // Neither a finger nor a key reaches the game under it.
                 await press(page, screen, await centre(page, "main", "Image7"));
                 await page.keyboard.press("Tab");
