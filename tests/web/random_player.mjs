@@ -114,7 +114,9 @@ function pageFaults() {
 }
 
 // Where the page is, for the menu check: the prompt, the goodbye, or the
-// front window's name and the centre of its way back to the menu.
+// front window's name and a point of its way back to the menu that a finger
+// reaches (an apple dropped on Back To Menu covers its middle; a child taps
+// the rest of it), else its close box.
 function whereNow() {
     if (document.querySelector(".turn")) return { covered: true };
     const goodbye = document.querySelector(".goodbye button");
@@ -128,9 +130,18 @@ function whereNow() {
     const back = [...front.querySelectorAll("[role=button]")].find((b) =>
         /back to menu/i.test(b.getAttribute("aria-label")),
     );
+    const reached = (el) => {
+        const r = el.getBoundingClientRect();
+        for (const fy of [0.5, 0.25, 0.75])
+            for (const fx of [0.5, 0.3, 0.7, 0.15, 0.85]) {
+                const at = { x: r.x + r.width * fx, y: r.y + r.height * fy };
+                if (el.contains(document.elementFromPoint(at.x, at.y))) return at;
+            }
+        return null;
+    };
     return {
         front: front.dataset.window,
-        back: back ? centreOf(back) : null,
+        back: back ? reached(back) : null,
         close: centreOf(front.querySelector(".close")),
     };
 }
