@@ -143,6 +143,12 @@ test("a turn in the middle of Number Picking keeps the apples where they are, an
         const box = await centre(page, "NumberPicking", "Image5");
         for (const apple of ["apple1", "apple2"]) await carry(page, await centre(page, "NumberPicking", apple), box);
         const placed = await apples();
+        // A key gives a widget the focus, which the prompt takes and gives back.
+        await page.keyboard.press("Tab");
+        const focused = () =>
+            page.evaluate(() => document.activeElement.dataset.name || document.activeElement.className);
+        const hadFocus = await focused();
+        assert.ok(hadFocus, "a widget has the focus");
 
         await page.setViewport(viewport(turned(phone)));
         assertAsks(await waitFor("the prompt", () => prompt(page)), "turned upright");
@@ -152,6 +158,7 @@ test("a turn in the middle of Number Picking keeps the apples where they are, an
 
         assert.equal(await front(page), "NumberPicking");
         assert.deepEqual(await apples(), placed);
+        assert.equal(await focused(), hadFocus, "the focus is back where it was");
 
         // A finger on an apple as the phone turns: lifted under the prompt,
         // it has let go, and the game takes the next finger.
