@@ -329,6 +329,22 @@ EMSCRIPTEN_KEEPALIVE const char* tb_activities() {
     return tallowby::lastList.c_str();
 }
 
+// Every window the game has, shown or not, each {name, width, height} (its
+// client area in twips), as JSON: the page sizes what it asks of a screen by
+// the largest of them, before any is shown. The build writes it into the
+// page's constants.js; valid until the next list.
+EMSCRIPTEN_KEEPALIVE const char* tb_windows() {
+    tallowby::JsonWriter json;
+    json.beginArray();
+    if (game)
+        for (const tallowby::FormDef* def : game->forms.definitions()) {
+            json.beginObject().key("name").string(def->name);
+            json.key("width").integer(def->width).key("height").integer(def->height).endObject();
+        }
+    tallowby::lastList = json.endArray().text();
+    return tallowby::lastList.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int tb_ended() {
     return !game || game->ended;
 }

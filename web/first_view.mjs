@@ -29,13 +29,18 @@ const core = await createTallowby({
     wasmBinary: readFileSync(join(dir, "tallowby.wasm")),
 });
 
+core._tb_start();
 const constants = JSON.parse(core.UTF8ToString(core._tb_constants()));
 const names = { pointer: "Pointer", key: "Key", button: "Button" };
 let module = "// SPDX-License-Identifier: GPL-3.0-or-later\n";
-module += "// Written by the build from the core (tb_constants, web/first_view.mjs): the\n";
-module += "// numbers the page passes to the module.\n";
+module += "// Written by the build from the core (tb_constants, tb_windows,\n";
+module += "// web/first_view.mjs): the numbers the page passes to the module, and the\n";
+module += "// size of every window the game has.\n";
 for (const [group, name] of Object.entries(names))
     module += `export const ${name} = Object.freeze(${JSON.stringify(constants[group])});\n`;
+const windows = JSON.parse(core.UTF8ToString(core._tb_windows()));
+if (!windows.length) throw new Error("first_view.mjs: the core lists no window");
+module += `export const Windows = Object.freeze(${JSON.stringify(windows)});\n`;
 const constantsFile = join(site, "constants.js");
 let before = null;
 try {
@@ -43,7 +48,6 @@ try {
 } catch {}
 if (before !== module) writeFileSync(constantsFile, module);
 
-core._tb_start();
 const view = JSON.parse(core.UTF8ToString(core._tb_view()));
 if (!view.windows.length) throw new Error("first_view.mjs: the core shows no window at start");
 // A data element, not a script: nothing runs, so the page's policy is untouched.

@@ -5,6 +5,7 @@
 import { Sound } from "./audio.js";
 import { Button, Key, Pointer } from "./constants.js";
 import { fitScale, panelSize, TWIPS, wantsSharp } from "./layout.js";
+import { watchTurning } from "./turn.js";
 
 // The browser's key names for the core's keys.
 const KEYS = {
@@ -507,6 +508,7 @@ function drawFirstView() {
 }
 
 async function main() {
+    watchTurning(stage);
     drawFirstView();
     core = await window.createTallowby({ web });
     core._tb_start();
