@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
+import { after, before } from "node:test";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
@@ -75,6 +76,27 @@ export async function launch(extraFlags = []) {
         protocolTimeout: 30000,
     });
     return { browser, close: closer(browser, profile) };
+}
+
+/**
+ * The site served and chromium launched for a test file's cases, both
+ * stopped after them: { url, browser }, filled in before the first case.
+ */
+export function servedInChromium() {
+    const held = {};
+    let server;
+    let chromium;
+    before(async () => {
+        server = await serve();
+        chromium = await launch();
+        held.url = server.url;
+        held.browser = chromium.browser;
+    });
+    after(async () => {
+        await chromium?.close();
+        await server?.stop();
+    });
+    return held;
 }
 
 /** How a launched browser goes: closed, killed if it hangs, its profile removed. */

@@ -2,9 +2,9 @@
 // A fresh page of the game on a screen of a given size, as a phone, a tablet
 // or a laptop shows it, and the few ways the tests look at it and touch it.
 // Positions come from the drawn page, never from a copy of a rule.
-import assert from "node:assert/strict";
+import { sleep, waitFor } from "./browser.mjs";
 
-export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+export { sleep, waitFor };
 
 /** What puppeteer's emulation needs of a screen { width, height, touch }. */
 export const viewport = ({ width, height, touch = false }) => ({
@@ -45,15 +45,6 @@ export async function openGame(browser, url, screen, { first } = {}) {
 
 export const front = (page) => page.$eval("section.window.front", (s) => s.dataset.window);
 
-export async function waitFor(what, check, ms = 8000) {
-    const until = Date.now() + ms;
-    for (;;) {
-        const value = await check();
-        if (value) return value;
-        if (Date.now() > until) assert.fail(`waited ${ms} ms for ${what}`);
-        await sleep(30);
-    }
-}
 export const waitFront = (page, win) => waitFor(`${win} in front`, async () => (await front(page)) === win);
 
 /** The centre of a widget on the screen, in CSS pixels. */

@@ -5,21 +5,11 @@
 // Positions come from the drawn page and the windows' tables (twips), never
 // from a copy of a rule.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { activities, launch, serve, sleep, waitFor } from "./browser.mjs";
+import { describe, test } from "node:test";
+import { activities, serve, servedInChromium, sleep, waitFor } from "./browser.mjs";
 
 const TWIPS = 15;
-let server;
-let chromium;
-
-before(async () => {
-    server = await serve();
-    chromium = await launch();
-});
-after(async () => {
-    await chromium?.close();
-    await server?.stop();
-});
+const site = servedInChromium();
 
 
 // Records each buffer the page starts playing, by its length, and whether
@@ -35,7 +25,7 @@ function listenToSound() {
 
 /** A fresh profile's page on the menu, with every request it makes recorded. */
 async function openGame({ width = 1280, height = 800, touch = false, fullScreen = true } = {}) {
-    const context = await chromium.browser.createBrowserContext();
+    const context = await site.browser.createBrowserContext();
     const page = await context.newPage();
     const requests = [];
     page.on("request", (r) => requests.push(r.url()));
@@ -48,7 +38,7 @@ async function openGame({ width = 1280, height = 800, touch = false, fullScreen 
             Object.defineProperty(Document.prototype, "fullscreenEnabled", { get: () => false }),
         );
     await page.setViewport({ width, height, hasTouch: touch });
-    await page.goto(server.url);
+    await page.goto(site.url);
     await page.waitForSelector("html[data-ready]");
     return { page, context, requests, errors, close: () => context.close() };
 }
@@ -145,7 +135,7 @@ describe("the menu", () => {
 describe("before the module has started", () => {
     /** A fresh page on the first view the build wrote in, its module held back until let go. */
     async function openHeld({ touch = false } = {}) {
-        const context = await chromium.browser.createBrowserContext();
+        const context = await site.browser.createBrowserContext();
         const page = await context.newPage();
         const errors = [];
         page.on("pageerror", (e) => errors.push(e.message));
@@ -155,7 +145,7 @@ describe("before the module has started", () => {
         let letGo = false;
         await page.setRequestInterception(true);
         page.on("request", (r) => (r.url().endsWith(".wasm") && !letGo ? held.push(r) : r.continue()));
-        await page.goto(server.url);
+        await page.goto(site.url);
         await page.waitForSelector("html[data-drawn]");
         const release = () => {
             letGo = true;
@@ -252,9 +242,9 @@ test("the full-screen button is there only where the browser has a full screen",
 
 test("the site is installable: chromium finds no fault with its manifest and icons", async () => {
     // Not in a private window, where nothing is installable: the profile's own.
-    const page = await chromium.browser.newPage();
+    const page = await site.browser.newPage();
     try {
-        await page.goto(server.url);
+        await page.goto(site.url);
         await page.waitForSelector("html[data-ready]");
         const cdp = await page.createCDPSession();
         const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
@@ -496,7 +486,7 @@ describe("privacy and sound", () => {
             await click(page, "main", "Image3");
             await waitFront(page, "nummatch");
             await sleep(500);
-            const origin = new URL(server.url).origin;
+            const origin = new URL(site.url).origin;
             const foreign = game.requests.filter((u) => new URL(u).origin !== origin && !u.startsWith("data:"));
             assert.deepEqual(foreign, []);
             const stored = await page.evaluate(async () => ({
@@ -571,7 +561,7 @@ describe("privacy and sound", () => {
 
     test("the page reloads and plays offline once visited", async () => {
         const own = await serve();
-        const context = await chromium.browser.createBrowserContext();
+        const context = await site.browser.createBrowserContext();
         try {
             const page = await context.newPage();
             await page.goto(own.url);

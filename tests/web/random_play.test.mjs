@@ -5,22 +5,12 @@
 // found here is found again; TALLOWBY_SEED plays another. The long run is
 // bench/web/random_play.mjs.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { launch, serve } from "./browser.mjs";
+import { test } from "node:test";
+import { servedInChromium } from "./browser.mjs";
 import { openGame } from "./game.mjs";
 import { playAtRandom } from "./random_player.mjs";
 
-let server;
-let chromium;
-
-before(async () => {
-    server = await serve();
-    chromium = await launch();
-});
-after(async () => {
-    await chromium?.close();
-    await server?.stop();
-});
+const site = servedInChromium();
 
 const seedFor = (own) => (process.env.TALLOWBY_SEED ? Number(process.env.TALLOWBY_SEED) : own);
 
@@ -48,9 +38,9 @@ const runs = [
 
 for (const { what, seed, screens } of runs)
     test(`played at random ${what}`, async () => {
-        const game = await openGame(chromium.browser, server.url, screens[0]);
+        const game = await openGame(site.browser, site.url, screens[0]);
         try {
-            await playAtRandom(game, { seed: seedFor(seed), events: 120, screens, url: server.url });
+            await playAtRandom(game, { seed: seedFor(seed), events: 120, screens, url: site.url });
         } finally {
             await game.close();
         }
@@ -105,9 +95,9 @@ const faults = [
 test("the player finds each fault it looks for, and tells its seed", async () => {
     const screens = runs[1].screens;
     for (const { fault, finds, put, ...options } of faults) {
-        const game = await openGame(chromium.browser, server.url, screens[0], { first: put });
+        const game = await openGame(site.browser, site.url, screens[0], { first: put });
         try {
-            const found = await playAtRandom(game, { seed: 3, events: 60, screens, url: server.url, ...options }).then(
+            const found = await playAtRandom(game, { seed: 3, events: 60, screens, url: site.url, ...options }).then(
                 () => null,
                 (e) => e.message,
             );

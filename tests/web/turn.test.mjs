@@ -3,21 +3,11 @@
 // game waits under the picture and plays on once turned. Tablets upright
 // and laptops play as before. Screens emulated in Debian's chromium.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { launch, serve } from "./browser.mjs";
+import { test } from "node:test";
+import { servedInChromium } from "./browser.mjs";
 import { carry, centre, front, openGame, press, sleep, viewport, waitFor, waitFront } from "./game.mjs";
 
-let server;
-let chromium;
-
-before(async () => {
-    server = await serve();
-    chromium = await launch();
-});
-after(async () => {
-    await chromium?.close();
-    await server?.stop();
-});
+const site = servedInChromium();
 
 const turned = (screen) => ({ ...screen, width: screen.height, height: screen.width });
 
@@ -64,7 +54,7 @@ test("asked to turn exactly where upright and drawn smaller than on a tablet hel
     // tablet held sideways, measured by the largest window's apple.
     const tablet = { width: 1024, height: 768, touch: true };
     const reference = await (async () => {
-        const game = await openGame(chromium.browser, server.url, tablet);
+        const game = await openGame(site.browser, site.url, tablet);
         try {
             assert.equal(await prompt(game.page), null);
             await openPicking(game.page, tablet);
@@ -85,7 +75,7 @@ test("asked to turn exactly where upright and drawn smaller than on a tablet hel
     ];
     for (const screen of screens) {
         const { what } = screen;
-        const game = await openGame(chromium.browser, server.url, screen);
+        const game = await openGame(site.browser, site.url, screen);
         const { page } = game;
         try {
             if (screen.asks) {
@@ -132,7 +122,7 @@ test("asked to turn exactly where upright and drawn smaller than on a tablet hel
 
 test("a turn in the middle of Number Picking keeps the apples where they are, and the count", async () => {
     const phone = { width: 844, height: 390, touch: true };
-    const game = await openGame(chromium.browser, server.url, phone);
+    const game = await openGame(site.browser, site.url, phone);
     const { page } = game;
     try {
         await openPicking(page, phone);
