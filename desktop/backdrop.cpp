@@ -65,8 +65,9 @@ std::optional<Backdrop> backdropFor(const std::string& asset, const QRect& box, 
     b.asset = asset;
     b.drawn = drawn;
     b.fit = fit;
-    b.target = QRectF(fit.offset + QPointF(shown.topLeft()) * fit.scale, QSizeF(shown.size()) * fit.scale)
-                   .toAlignedRect();
+    // The whole pixels it covers, as the form's own (Viewport::contentRect).
+    b.target = Viewport::covered(
+        QRectF(fit.offset + QPointF(shown.topLeft()) * fit.scale, QSizeF(shown.size()) * fit.scale));
     b.size = (QSizeF(b.target.size()) * devicePixelRatio).toSize();
     // Drawn pixel for pixel already: nothing to keep.
     const QSizeF inPicture(shown.width() * picture.width() / qreal(drawn.width()),

@@ -11,7 +11,10 @@
 #include <QPalette>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace tallowby {
 namespace {
@@ -73,28 +76,62 @@ void paintRing(QPainter& p, const QRect& widget, bool holding) {
              holding ? QColor(255, 160, 0) : QColor(Qt::white));
 }
 
-// The colour of a picture's outermost pixels, so that a border around it
-// looks like more of its own edge.
-QColor edgeColour(const QImage& image) {
-    const int w = image.width(), h = image.height();
-    if (w == 0 || h == 0) return {};
-    long long r = 0, g = 0, b = 0, n = 0;
-    auto add = [&](int x, int y) {
-        const QRgb c = image.pixel(x, y);
-        r += qRed(c);
-        g += qGreen(c);
-        b += qBlue(c);
-        ++n;
-    };
-    for (int x = 0; x < w; ++x) {
-        add(x, 0);
-        add(x, h - 1);
+// How far from the form the border fades from the form's own edge into its
+// softened copy (logical pixels): far enough that the eye follows the
+// picture on, near enough that nothing small at the edge is drawn out.
+constexpr int kFade = 32;
+
+// A line of pixels softened along itself: twice a running mean, so that
+// nothing small on it is left, and the broad shades are.
+std::vector<QRgb> softened(std::vector<QRgb> line, int radius) {
+    const int n = static_cast<int>(line.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<QRgb> out(line.size());
+        int r = 0, g = 0, b = 0;
+        auto at = [&](int i) { return line[static_cast<std::size_t>(std::clamp(i, 0, n - 1))]; };
+        for (int i = -radius; i <= radius; ++i) {
+            r += qRed(at(i));
+            g += qGreen(at(i));
+            b += qBlue(at(i));
+        }
+        const int width = 2 * radius + 1;
+        for (int i = 0; i < n; ++i) {
+            out[static_cast<std::size_t>(i)] = qRgb(r / width, g / width, b / width);
+            const QRgb gone = at(i - radius), come = at(i + radius + 1);
+            r += qRed(come) - qRed(gone);
+            g += qGreen(come) - qGreen(gone);
+            b += qBlue(come) - qBlue(gone);
+        }
+        line = std::move(out);
     }
-    for (int y = 1; y < h - 1; ++y) {
-        add(0, y);
-        add(w - 1, y);
+    return line;
+}
+
+// One side of the border from a line of pixels along the form's edge (a
+// column when vertical, else a row): the line beside its softened copy, the
+// line nearer the form, and the softened copy alone.
+std::pair<QImage, QImage> edgeStrips(const QImage& line, bool vertical, bool edgeFirst) {
+    const int count = vertical ? line.height() : line.width();
+    std::vector<QRgb> own(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        own[static_cast<std::size_t>(i)] = vertical ? line.pixel(0, i) : line.pixel(i, 0);
+    const std::vector<QRgb> soft = softened(own, std::max(1, count / 12));
+    QImage both = vertical ? QImage(2, count, QImage::Format_RGB32) : QImage(count, 2, QImage::Format_RGB32);
+    QImage alone = vertical ? QImage(1, count, QImage::Format_RGB32) : QImage(count, 1, QImage::Format_RGB32);
+    const int edge = edgeFirst ? 0 : 1;
+    for (int i = 0; i < count; ++i) {
+        const QRgb c = own[static_cast<std::size_t>(i)], b = soft[static_cast<std::size_t>(i)];
+        if (vertical) {
+            both.setPixel(edge, i, c);
+            both.setPixel(1 - edge, i, b);
+            alone.setPixel(0, i, b);
+        } else {
+            both.setPixel(i, edge, c);
+            both.setPixel(i, 1 - edge, b);
+            alone.setPixel(i, 0, b);
+        }
     }
-    return QColor(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+    return {both, alone};
 }
 
 } // namespace
@@ -152,26 +189,133 @@ bool FormPainter::paintBackdrop(QPainter& p, int index, qreal ratio) {
 }
 
 QColor FormPainter::borderColour(const QPalette& palette, qreal ratio) {
+    return border(palette, ratio).plain;
+}
+
+const FormPainter::Border& FormPainter::border(const QPalette& palette, qreal ratio) {
     if (border_) return *border_;
-    QColor colour = palette.window().color();
-    if (const int i = backgroundWidget(); i >= 0) {
-        const QPixmap& pm = pictures_.pixmap(form_->widgets()[i].def->picture, view_.scale() * ratio);
-        if (!pm.isNull()) colour = edgeColour(pm.toImage());
+    Border b;
+    b.plain = palette.window().color();
+    if (!form_) return border_.emplace(std::move(b));
+    // The still pictures that reach the form's edges: the background, and
+    // what makes it up at an edge (a strip of ground below the sky).
+    // Pictures a child acts on are not part of it, wherever they stand.
+    const QRect whole(QPoint(), view_.formSize());
+    const qreal pictureRatio = view_.scale() * ratio;
+    std::vector<int> still;
+    const auto& widgets = form_->widgets();
+    for (int i = static_cast<int>(widgets.size()) - 1; i >= 0; --i) {
+        const WidgetDef& d = *widgets[i].def;
+        if (d.kind != WidgetKind::Picture || !form_->showsWidget(i) || d.click || d.mouseDown || d.mouseUp ||
+            d.mouseMove)
+            continue;
+        const QPixmap& pm = pictures_.pixmap(d.picture, pictureRatio);
+        const QRect box = Viewport::pixels(widgets[i].rect);
+        const QRect drawn = d.stretch ? box : QRect(box.topLeft(), pm.deviceIndependentSize().toSize());
+        if (!pm.isNull() && drawn.intersects(whole) && !whole.adjusted(1, 1, -1, -1).contains(drawn))
+            still.push_back(i);
     }
-    border_ = colour;
-    return colour;
+    if (still.empty()) return border_.emplace(std::move(b));
+    // The form's outermost line of device pixels at each edge, as those
+    // pictures draw it there: the border's first line is the very same.
+    const QRect content = view_.contentRect();
+    const QSize pixels = (QSizeF(content.size()) * ratio).toSize();
+    const qreal one = 1 / ratio;
+    const struct {
+        QPointF at;
+        QSize size;
+        bool vertical, edgeFirst;
+    } lines[4] = {
+        {content.topLeft(), {1, pixels.height()}, true, false},
+        {content.topLeft(), {pixels.width(), 1}, false, false},
+        {QPointF(content.right() + 1 - one, content.top()), {1, pixels.height()}, true, true},
+        {QPointF(content.left(), content.bottom() + 1 - one), {pixels.width(), 1}, false, true},
+    };
+    long long r = 0, g = 0, bl = 0, n = 0;
+    for (int side = 0; side < 4; ++side) {
+        QImage line(lines[side].size, QImage::Format_RGB32);
+        line.fill(b.plain);
+        QPainter q(&line);
+        q.scale(ratio, ratio);
+        q.translate(view_.offset() - lines[side].at);
+        q.scale(view_.scale(), view_.scale());
+        q.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int i : still) {
+            const WidgetState& w = widgets[i];
+            const QPixmap& pm = pictures_.pixmap(w.def->picture, pictureRatio);
+            const QRect box = Viewport::pixels(w.rect);
+            if (w.def->stretch)
+                q.drawPixmap(box, pm);
+            else
+                q.drawPixmap(box.topLeft(), pm);
+        }
+        q.end();
+        for (int y = 0; y < line.height(); ++y)
+            for (int x = 0; x < line.width(); ++x) {
+                const QRgb c = line.pixel(x, y);
+                r += qRed(c);
+                g += qGreen(c);
+                bl += qBlue(c);
+                ++n;
+            }
+        std::tie(b.sides[side], b.soft[side]) = edgeStrips(line, lines[side].vertical, lines[side].edgeFirst);
+    }
+    if (n > 0) b.plain = QColor(int(r / n), int(g / n), int(bl / n));
+    return border_.emplace(std::move(b));
+}
+
+void FormPainter::paintBorder(QPainter& p, const QRegion& region, const QPalette& palette, qreal ratio) {
+    const QRect content = view_.contentRect();
+    const QRegion outside = region - QRegion(content);
+    if (outside.isEmpty()) return;
+    const Border& b = border(palette, ratio);
+    for (const QRect& r : outside)
+        p.fillRect(r, b.plain);
+    // Each side beside the form, as long as the form's edge, out to the
+    // window's edge; a pixel the form covers only in part is the border's.
+    const QSize window = view_.windowSize();
+    const int right = content.right() + 1, bottom = content.bottom() + 1;
+    const QRect places[4] = {
+        QRect(0, content.top(), content.left(), content.height()),
+        QRect(content.left(), 0, content.width(), content.top()),
+        QRect(right, content.top(), window.width() - right, content.height()),
+        QRect(content.left(), bottom, content.width(), window.height() - bottom),
+    };
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int side = 0; side < 4; ++side) {
+        const QRect place = places[side];
+        if (b.sides[side].isNull() || place.isEmpty() || !outside.intersects(place)) continue;
+        // The fade next to the form, the softened line beyond it.
+        const bool vertical = side % 2 == 0, before = side < 2;
+        const int across = vertical ? place.width() : place.height(), fade = std::min(across, kFade);
+        QRect near = place, far;
+        if (vertical) {
+            near.setLeft(before ? place.right() + 1 - fade : place.left());
+            near.setWidth(fade);
+            far = before ? place.adjusted(0, 0, -fade, 0) : place.adjusted(fade, 0, 0, 0);
+        } else {
+            near.setTop(before ? place.bottom() + 1 - fade : place.top());
+            near.setHeight(fade);
+            far = before ? place.adjusted(0, 0, 0, -fade) : place.adjusted(0, fade, 0, 0);
+        }
+        p.drawImage(near, b.sides[side]);
+        if (!far.isEmpty()) p.drawImage(far, b.soft[side]);
+    }
+    p.restore();
 }
 
 void FormPainter::paint(QPainter& p, const QRegion& region, const QPalette& palette, qreal ratio) {
     p.setClipRegion(region);
     const bool fullScreen = view_.fullScreen();
-    if (fullScreen) {
-        const QRect content = view_.contentRect();
-        for (const QRect& r : region - QRegion(content))
-            p.fillRect(r, borderColour(palette, ratio));
+    // Full screen, or windowed on a screen too small for the form: the
+    // form is drawn through its scale, the same way either way.
+    const bool scaled = view_.scaled();
+    if (scaled) {
+        paintBorder(p, region, palette, ratio);
         // Nothing of the form reaches the border, as nothing reaches past a
         // window's edge.
-        p.setClipRect(content, Qt::IntersectClip);
+        p.setClipRect(view_.contentRect(), Qt::IntersectClip);
         p.translate(view_.offset());
         p.scale(view_.scale(), view_.scale());
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -180,7 +324,7 @@ void FormPainter::paint(QPainter& p, const QRegion& region, const QPalette& pale
     // scaled size, pictures in their sharp variant when that is finer.
     // Full screen, an opaque background over all of the form leaves none of
     // this to be seen: 5 M pixels not filled on a 3840 x 2160 screen.
-    if (!fullScreen || !backgroundCoversForm(ratio))
+    if (!scaled || !backgroundCoversForm(ratio))
         p.fillRect(QRect(QPoint(), view_.formSize()), palette.window());
     if (!form_) return;
     const qreal pictureRatio = view_.scale() * ratio;

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a loaded form from its live state, back to front: pictures, labels,
 // shapes and buttons, the keyboard's focus ring, and full screen the border
-// around the form, in the colour of the background's own edge.
+// around the form, which carries the background's own edge on out.
 #pragma once
 
 #include "backdrop.h"
 
 #include <QColor>
+#include <QImage>
 
 #include <optional>
 #include <utility>
@@ -39,9 +40,10 @@ class FormPainter {
     // The window's area the focus ring round that rectangle covers.
     QRect ringArea(const Rect& twips) const;
 
-    // The border's colour full screen, sampled once per screen size.
+    // The border's plain colour full screen (its corners, and all of it
+    // without a background), sampled once per screen size.
     QColor borderColour(const QPalette& palette, qreal devicePixelRatio);
-    // The scale changed: sample the border's colour again.
+    // The scale changed: sample the border again.
     void forgetBorder() { border_.reset(); }
 
     // One made ahead: kept if it is what the next paint needs.
@@ -58,12 +60,28 @@ class FormPainter {
     // Draws the background widget from its backdrop where one was made
     // ahead for this very size; false where it is drawn as any picture.
     bool paintBackdrop(QPainter& p, int index, qreal devicePixelRatio);
+    // The border where the region reaches past the form.
+    void paintBorder(QPainter& p, const QRegion& region, const QPalette& palette, qreal devicePixelRatio);
+
+    // Beside each edge of the form the border shows the background's pixels
+    // along that edge drawn out to the screen's edge, fading into a softened
+    // copy of them: the background seems to go on, with no line where the
+    // form ends, and nothing small at the edge is smeared across the border.
+    struct Border {
+        QColor plain;
+        // Left, top, right, bottom: two columns (or rows) of pixels as long
+        // as the form's edge, the edge's own and their softened copy, the
+        // edge's own nearer the form; and the softened copy alone.
+        QImage sides[4];
+        QImage soft[4];
+    };
 
     PictureCache& pictures_;
     const Form* const& form_;
     const Viewport& view_;
     const Keyboard& keyboard_;
-    std::optional<QColor> border_;
+    const Border& border(const QPalette& palette, qreal devicePixelRatio);
+    std::optional<Border> border_;
     std::optional<Backdrop> backdrop_;
 };
 

@@ -13,8 +13,21 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTouchEvent>
+#include <QWindow>
+
+#include <optional>
 
 namespace tallowby {
+namespace {
+
+// Room for a usual title bar and edges round a window, until a window
+// manager has framed one of ours.
+constexpr QMargins kUsualFrame(4, 40, 4, 4);
+// The frame the window manager gave the last window of ours it framed: it
+// gives them all the same.
+std::optional<QMargins> seenFrame;
+
+} // namespace
 
 FormWindow::FormWindow(Session& session, const Form& form, PictureCache& pictures)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -23,7 +36,7 @@ FormWindow::FormWindow(Session& session, const Form& form, PictureCache& picture
       view_(QSize(form.width() / 15, form.height() / 15)), painter_(pictures, form_, view_, keyboard_),
       input_(session, name_, form_, view_) {
     setObjectName(QString::fromStdString(name_));
-    setFixedSize(view_.formSize());
+    fitToScreen();
     setWindowTitle(QString::fromStdString(form.caption()));
     // Hovering moves reach the pictures too, as the engine expects.
     setMouseTracking(true);
@@ -37,7 +50,63 @@ FormWindow::FormWindow(Session& session, const Form& form, PictureCache& picture
 }
 
 void FormWindow::layOut() {
-    view_.layOut(fullScreen_, size());
+    view_.layOut(fullScreen_, size(), windowedScale_);
+}
+
+QScreen* FormWindow::currentScreen() const {
+    QScreen* screen = this->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+QMargins FormWindow::frame() const {
+    if (QWindow* handle = windowHandle(); handle && isVisible() && !fullScreen_) {
+        const QMargins own = handle->frameMargins();
+        if (!own.isNull()) return own;
+    }
+    return seenFrame.value_or(kUsualFrame);
+}
+
+bool FormWindow::fitToScreen() {
+    QScreen* screen = currentScreen();
+    fittedFrame_ = frame();
+    const qreal scale =
+        screen ? Viewport::windowedScale(view_.formSize(), screen->availableGeometry().size(), fittedFrame_)
+               : 1.0;
+    const bool changed = scale != windowedScale_;
+    windowedScale_ = scale;
+    if (!fullScreen_) {
+        setFixedSize(Viewport::windowedSize(view_.formSize(), scale));
+        layOut();
+        if (changed) update();
+    }
+    return changed;
+}
+
+void FormWindow::learnFrame() {
+    if (fullScreen_ || !isVisible() || !windowHandle()) return;
+    const QMargins own = windowHandle()->frameMargins();
+    // None yet: the window manager has not framed it, or there is none.
+    if (own.isNull() || own == fittedFrame_) return;
+    seenFrame = own;
+    QScreen* screen = currentScreen();
+    if (!screen) return;
+    // Fitted for a frame guessed: fitted again for the real one, and
+    // centred again at that size, as it was just shown.
+    if (fitToScreen())
+        centreOnScreen();
+    else
+        keepInside(screen->availableGeometry());
+}
+
+void FormWindow::keepInside(const QRect& area) {
+    const QRect outer = geometry().marginsAdded(frame());
+    QPoint shift;
+    if (outer.right() > area.right()) shift.rx() = area.right() - outer.right();
+    if (outer.bottom() > area.bottom()) shift.ry() = area.bottom() - outer.bottom();
+    // The title bar above all, where nothing else would fit.
+    if (outer.left() + shift.x() < area.left()) shift.rx() = area.left() - outer.left();
+    if (outer.top() + shift.y() < area.top()) shift.ry() = area.top() - outer.top();
+    if (!shift.isNull()) setGeometry(geometry().translated(shift));
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
@@ -61,8 +130,8 @@ void FormWindow::setFullScreen(bool on, bool remember) {
         // Its size is the screen's: let it go with the screen.
         painter_.dropBackdrop();
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-        setFixedSize(view_.formSize());
-        if (windowedGeometry_) setGeometry(*windowedGeometry_);
+        fitToScreen();
+        if (windowedGeometry_) setGeometry(QRect(windowedGeometry_->topLeft(), size()));
         windowedGeometry_.reset();
     }
     layOut();
@@ -86,12 +155,26 @@ void FormWindow::focusMoved(const FocusView& before) {
 }
 
 void FormWindow::centreOnScreen() {
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = currentScreen();
     if (!screen) return;
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    fitToScreen();
+    // The window centred, as it always was; where the area is small, moved
+    // so that its title bar and edges are inside it too.
+    const QRect area = screen->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area));
+    keepInside(area);
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
+    // The window manager frames a window before it is first painted, often
+    // with no move to tell of it: the frame is looked at here, and the
+    // window fitted to it once the paint is over.
+    if (!fullScreen_ && windowHandle()) {
+        const QMargins own = windowHandle()->frameMargins();
+        if (!own.isNull() && own != fittedFrame_)
+            QMetaObject::invokeMethod(
+                this, [this] { learnFrame(); }, Qt::QueuedConnection);
+    }
     QPainter p(this);
     painter_.paint(p, event->region(), palette(), devicePixelRatioF());
 }
@@ -115,6 +198,14 @@ bool FormWindow::event(QEvent* event) {
         event->accept();
         input_.touch(static_cast<QTouchEvent*>(event));
         return true;
+    case QEvent::Move:
+        learnFrame();
+        return QWidget::event(event);
+    case QEvent::ScreenChangeInternal:
+        // Another screen: the size that fits there.
+        if (!fullScreen_ && fitToScreen())
+            if (QScreen* screen = currentScreen()) keepInside(screen->availableGeometry());
+        return QWidget::event(event);
     default:
         return QWidget::event(event);
     }

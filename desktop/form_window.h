@@ -6,8 +6,10 @@
 // - FormPainter (form_painter.h): the form's widgets, backdrop, focus ring
 //   and border;
 // - InputAdapter (input_adapter.h): mouse, finger and keys to the engine.
-// Windowed it has the form's own size; full screen it fills its screen and
-// draws the form at the largest scale that fits, centred on a plain border.
+// Windowed it has the form's own size, or where the screen's available area
+// is too small for that and the frame round it, the largest scale that fits
+// (a school netbook's 1024 x 600); full screen it fills its screen and draws
+// the form at the largest scale that fits, centred on a border.
 #pragma once
 
 #include "form_painter.h"
@@ -15,11 +17,14 @@
 #include "viewport.h"
 
 #include <QColor>
+#include <QMargins>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <string>
+
+class QScreen;
 
 namespace tallowby {
 
@@ -44,6 +49,8 @@ class FormWindow : public QWidget {
     void detach() { form_ = nullptr; }
     // Widget index changed from this rectangle: repaint where it was and is.
     void damage(int index, const Rect& before);
+    // Centred in its screen's available area, at the size that fits there,
+    // its frame inside the area.
     void centreOnScreen();
     // Full screen on or off. Leaving it puts the window back where it stood
     // when it went full screen, if it had been placed then.
@@ -86,12 +93,26 @@ class FormWindow : public QWidget {
 
   private:
     void layOut();
+    // The windowed scale chosen again for the window's screen and frame;
+    // windowed, the window takes its size, and its frame is kept inside the
+    // area. True if the scale changed.
+    bool fitToScreen();
+    // The frame round the window as the window manager draws it, or as it
+    // was round a window shown before, or room for a usual one.
+    QMargins frame() const;
+    // Once shown, the window manager has said what frame it gave us.
+    void learnFrame();
+    // Moves the window so that its frame stands inside the area.
+    void keepInside(const QRect& area);
+    QScreen* currentScreen() const;
 
     Forms& forms_;
     const Form* form_; // null once unloaded; the parts below read it here
     std::string name_;
     Keyboard& keyboard_;
     bool fullScreen_ = false;
+    qreal windowedScale_ = 1.0;
+    QMargins fittedFrame_; // the frame that scale made room for
     std::optional<QRect> windowedGeometry_;
     std::function<void()> toggle_;
     Viewport view_;

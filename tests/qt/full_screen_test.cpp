@@ -26,6 +26,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace tallowby {
@@ -33,13 +35,65 @@ namespace tallowby {
 namespace {
 
 // The screens the cases go full screen on, in logical pixels.
-constexpr QSize kScreens[] = {{800, 600}, {100, 50},  {200, 100}, {300, 100},  {300, 150},  {150, 75},
-                              {400, 200}, {400, 300}, {500, 250}, {1000, 400}, {1024, 768}, {1920, 1080}};
+constexpr QSize kScreens[] = {{800, 600},  {100, 50},    {200, 100},  {300, 100}, {300, 150},
+                              {150, 75},   {400, 200},   {400, 300},  {500, 250}, {1000, 400},
+                              {1024, 768}, {1920, 1080}, {3840, 2160}};
 
 QPixmap solid(int w, int h, QColor colour) {
     QPixmap pm(w, h);
     pm.fill(colour);
     return pm;
+}
+
+int channelStep(QRgb a, QRgb b) {
+    return std::max(
+        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Where a full-screen shot of a form on its border shows a seam: at each
+// edge of the form that meets the border, the share of the pixels along it
+// where the border's first line steps sharply from the form's outermost
+// one (a plain border beside a shaded edge, a line the form left
+// unpainted), or where those two lines step together from the lines on
+// either side of them (both left unpainted). content: the form's whole
+// pixels, in the shot's.
+struct Seam {
+    const char* edge = "";
+    double share = 0;
+};
+Seam worstSeam(const QImage& shot, const QRect& content) {
+    constexpr int kStep = 16; // in any channel: more than the shades of a gradient
+    Seam worst;
+    const struct {
+        const char* edge;
+        bool vertical; // a column of pixels
+        int inside;    // the form's line within its outermost one
+        int form;      // its outermost line
+        int outward;   // one line further out, past the edge
+    } edges[] = {
+        {"left", true, content.left() + 1, content.left(), -1},
+        {"right", true, content.right() - 1, content.right(), 1},
+        {"top", false, content.top() + 1, content.top(), -1},
+        {"bottom", false, content.bottom() - 1, content.bottom(), 1},
+    };
+    for (const auto& e : edges) {
+        const int lines = e.vertical ? shot.width() : shot.height();
+        const int border = e.form + e.outward, beyond = std::clamp(border + e.outward, 0, lines - 1);
+        if (border < 0 || border >= lines) continue;
+        const int from = e.vertical ? content.top() : content.left();
+        const int to = e.vertical ? content.bottom() : content.right();
+        auto at = [&](int line, int i) { return e.vertical ? shot.pixel(line, i) : shot.pixel(i, line); };
+        int seams = 0;
+        for (int i = from; i <= to; ++i) {
+            const QRgb form = at(e.form, i), next = at(border, i);
+            if (channelStep(form, next) > kStep ||
+                (channelStep(form, at(e.inside, i)) > kStep && channelStep(next, at(beyond, i)) > kStep))
+                ++seams;
+        }
+        const double share = seams / double(to - from + 1);
+        if (share > worst.share) worst = {e.edge, share};
+    }
+    return worst;
 }
 
 } // namespace
@@ -408,6 +462,55 @@ class FullScreenTest : public QObject, testing::QtGame {
         // The lift that the system may still send changes nothing.
         QTest::touchEvent(w, finger).release(0, {60, 60});
         QCOMPARE(log, expected);
+    }
+
+    // Every window of the game full screen on the usual screens: where the
+    // form meets the border, no line of pixels that is neither the form's
+    // picture nor the border going on from it. On a sharp screen 1920 x 1080
+    // is 3840 x 2160 pixels already.
+    void noSeamWhereTheFormMeetsTheBorder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("screen");
+        testing::RecordingPlatform realPlatform;
+        QtTimerClock realClock;
+        Session session(realPlatform, realClock);
+        for (QSize screen : {QSize(1920, 1080), QSize(3840, 2160)}) {
+            if (screen.width() > 1920 && qApp->devicePixelRatio() > 1) continue;
+            for (const FormDef* def : session.forms().definitions())
+                QTest::newRow(QString("%1 %2 x %3")
+                                  .arg(QString::fromStdString(def->name))
+                                  .arg(screen.width())
+                                  .arg(screen.height())
+                                  .toUtf8())
+                    << QString::fromStdString(def->name) << screen;
+        }
+    }
+    void noSeamWhereTheFormMeetsTheBorder() {
+        QFETCH(QString, name);
+        QFETCH(QSize, screen);
+        testing::RecordingPlatform realPlatform;
+        QtTimerClock realClock;
+        Session session(realPlatform, realClock);
+        Forms& game = session.forms();
+        realClock.attach(game);
+        FrontEnd screens(session);
+        session.start();
+        game.show(name.toStdString());
+        FormWindow* w = fullScreen(screens, name.toStdString(), screen);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->size(), screen);
+        // Painted over black, as a window's first paint lands on whatever
+        // its backing store held: a pixel left unpainted stays black.
+        const qreal ratio = w->devicePixelRatioF();
+        QImage shot(screen * ratio, QImage::Format_RGB32);
+        shot.setDevicePixelRatio(ratio);
+        shot.fill(Qt::black);
+        w->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QRect content = w->contentRect();
+        const Seam seam = worstSeam(shot, QRect(content.topLeft() * ratio, content.size() * ratio));
+        QVERIFY2(seam.share < 0.05, qPrintable(QString("a seam at the form's %1 edge, %2 % of it")
+                                                   .arg(seam.edge)
+                                                   .arg(seam.share * 100, 0, 'f', 1)));
     }
 
     // A picture carried by a finger from its place to where it counts, on
