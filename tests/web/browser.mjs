@@ -49,17 +49,26 @@ export function serve(folder = site) {
     });
 }
 
-/** Launches chromium; resolves to { browser, close }. */
+/**
+ * Launches chromium, or with TALLOWBY_ENGINE=firefox Debian's Firefox ESR
+ * (for the tests that read only what every engine has); resolves to
+ * { browser, close }.
+ */
 export async function launch(extraFlags = []) {
-    const profile = mkdtempSync(join(tmpdir(), "tallowby-chromium-"));
-    const browser = await puppeteer.launch({
-        executablePath: "/usr/bin/chromium",
-        headless: true,
-        args: [...chromiumFlags, `--user-data-dir=${profile}`, ...extraFlags],
-        ignoreDefaultArgs: ["--enable-automation"],
-        userDataDir: profile,
-        protocolTimeout: 30000,
-    });
+    const firefox = process.env.TALLOWBY_ENGINE === "firefox";
+    const profile = mkdtempSync(join(tmpdir(), `tallowby-${firefox ? "firefox" : "chromium"}-`));
+    const browser = await puppeteer.launch(
+        firefox
+            ? { browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true, userDataDir: profile, protocolTimeout: 30000 }
+            : {
+                  executablePath: "/usr/bin/chromium",
+                  headless: true,
+                  args: [...chromiumFlags, `--user-data-dir=${profile}`, ...extraFlags],
+                  ignoreDefaultArgs: ["--enable-automation"],
+                  userDataDir: profile,
+                  protocolTimeout: 30000,
+              },
+    );
     const close = async () => {
         const process = browser.process();
         await browser.close().catch(() => {});

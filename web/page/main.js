@@ -4,6 +4,7 @@
 // desktop's front end it holds no game state and knows no rule of play.
 import { Sound } from "./audio.js";
 import { Button, Key, Pointer } from "./constants.js";
+import { fitLabel, makeLabelText, setLabelText } from "./labels.js";
 import { fitScale, panelSize, TWIPS, wantsSharp } from "./layout.js";
 
 // The browser's key names for the core's keys.
@@ -26,6 +27,7 @@ const sound = new Sound((event) => {
 
 let core = null;
 let scale = 1;
+let ratio = 1; // device pixels a CSS pixel, as last laid out
 let sharp = false; // 2x pictures (layout.js says when)
 const panels = new Map(); // window id -> panel
 let goodbye = null;
@@ -141,6 +143,7 @@ function makeWidget(panel, def, index) {
         el.dataset.picture = def.picture;
     } else if (def.kind === "label") {
         el.className = "label";
+        makeLabelText(el);
     } else if (def.kind === "button") {
         el.className = "pushbutton";
     }
@@ -208,12 +211,33 @@ function updateWidget(panel, index, state, clickable) {
         img.style.width = w + "px";
         img.style.height = h + "px";
     }
-    if ((def.kind === "label" || def.kind === "button") && el.textContent !== text) {
-        el.textContent = text;
+    if (def.kind === "button" && el.textContent !== text) el.textContent = text;
+    if (def.kind === "label") {
         // A changed instruction or result, said by a screen reader.
-        if (def.kind === "label" && shows && before?.shows && text.trim()) announce(text);
+        if (setLabelText(el, text) && shows && before?.shows && text.trim()) announce(text);
+        const fit = [shows, width, height, text].join("\u0001");
+        if (before?.fit !== fit) fitShown(panel, el);
+        panel.state[index].fit = fit;
     }
     setRole(el, def, text, clickable);
+}
+
+// A shown label's text fitted to its box (labels.js); those off the window,
+// which nobody sees, are left as they are.
+function fitShown(panel, el) {
+    if (el.classList.contains("hidden")) return;
+    const left = parseFloat(el.style.left);
+    const top = parseFloat(el.style.top);
+    if (left >= panel.width || top >= panel.height) return;
+    if (left + parseFloat(el.style.width) <= 0 || top + parseFloat(el.style.height) <= 0) return;
+    fitLabel(el);
+}
+
+// Every shown label fitted again: the engine's text may measure otherwise
+// at another scale, and once the font has come.
+function refitLabels() {
+    for (const panel of panels.values())
+        panel.table.forEach((def, i) => def.kind === "label" && fitShown(panel, panel.widgets[i]));
 }
 
 // A button, named as the desktop names it, for what a child can click;
@@ -273,8 +297,10 @@ function announce(text) {
 function layOut() {
     const width = window.innerWidth;
     const height = window.innerHeight;
+    const before = [scale, ratio];
     scale = fitScale({ width, height }, panels.values());
-    const nowSharp = wantsSharp(scale, window.devicePixelRatio || 1);
+    ratio = window.devicePixelRatio || 1;
+    const nowSharp = wantsSharp(scale, ratio);
     for (const panel of panels.values()) {
         const drawn = panelSize(panel);
         const pw = drawn.width * scale;
@@ -288,6 +314,7 @@ function layOut() {
         for (const panel of panels.values())
             panel.table.forEach((def, i) => def.kind === "picture" && setPicture(panel, i));
     }
+    if (before[0] !== scale || before[1] !== ratio) refitLabels();
 }
 
 let lastView = null;
@@ -431,6 +458,7 @@ window.addEventListener("keydown", (e) => {
 });
 
 window.addEventListener("resize", layOut);
+document.fonts?.addEventListener("loadingdone", refitLabels);
 document.addEventListener("visibilitychange", () => sound.visibilityChanged(document.visibilityState === "visible"));
 
 // ---- what the core asks of the page ---------------------------------------
