@@ -28,7 +28,6 @@ const sound = new Sound((event) => {
 let core = null;
 let scale = 1;
 let ratio = 1; // device pixels a CSS pixel, as last laid out
-let sharp = false; // 2x pictures (layout.js says when)
 const panels = new Map(); // window id -> panel
 let goodbye = null;
 let renderQueued = false;
@@ -63,8 +62,9 @@ function fontCss(font) {
     return `${font.bold ? "bold " : ""}${Math.round((font.points * 96) / 72)}px ${family}`;
 }
 
-function pictureUrl(name) {
-    return `pictures/${sharp ? "2x/" : ""}${name}.webp`;
+// The 2x variant where layout.js says, at the scale last laid out.
+function pictureUrl(def) {
+    return `pictures/${wantsSharp(scale, ratio, def.size) ? "2x/" : ""}${def.picture}.webp`;
 }
 
 function makePanel(win) {
@@ -200,7 +200,7 @@ function keepPictures(panel) {
 function setPicture(panel, index) {
     const def = panel.table[index];
     const old = panel.widgets[index].firstChild;
-    const url = pictureUrl(def.picture);
+    const url = pictureUrl(def);
     if (old.dataset.url !== url) {
         old.replaceWith(takePicture(url, old));
         keepPicture(old);
@@ -330,7 +330,6 @@ function layOut() {
     const before = [scale, ratio];
     scale = fitScale({ width, height }, panels.values());
     ratio = window.devicePixelRatio || 1;
-    const nowSharp = wantsSharp(scale, ratio);
     for (const panel of panels.values()) {
         const drawn = panelSize(panel);
         const pw = drawn.width * scale;
@@ -339,12 +338,11 @@ function layOut() {
             (height - ph) / 2,
         )}px) scale(${scale})`;
     }
-    if (nowSharp !== sharp) {
-        sharp = nowSharp;
+    if (before[0] !== scale || before[1] !== ratio) {
         for (const panel of panels.values())
             panel.table.forEach((def, i) => def.kind === "picture" && setPicture(panel, i));
+        refitLabels();
     }
-    if (before[0] !== scale || before[1] !== ratio) refitLabels();
 }
 
 let lastView = null;
@@ -563,7 +561,8 @@ function drawFirstView() {
     const view = JSON.parse(data.textContent);
     const clients = view.windows.map((win) => ({ width: win.width / TWIPS, height: win.height / TWIPS }));
     const screen = { width: window.innerWidth, height: window.innerHeight };
-    sharp = wantsSharp(fitScale(screen, clients), window.devicePixelRatio || 1);
+    scale = fitScale(screen, clients);
+    ratio = window.devicePixelRatio || 1;
     draw(view);
     document.documentElement.dataset.drawn = "true";
 }
