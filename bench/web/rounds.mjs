@@ -6,7 +6,7 @@
 // and the DOM's nodes after the first round and after the last (target: the
 // last within 40 MB of the first: a picture is decoded once and kept, not
 // again at every visit), and what chromium's memory dump says the renderer
-// holds then.
+// holds at both.
 //
 //   ./scripts/web.sh --build && node bench/web/rounds.mjs [--rounds N] [--size 1024x768]
 import { activities, launch, serve } from "../../tests/web/browser.mjs";
@@ -75,6 +75,7 @@ try {
     const scale = await page.evaluate(() => document.querySelector("section.window").style.transform);
     console.log(`${width} x ${height}, ratio 1, the menu drawn ${scale}; ${rounds} rounds of ${listed.length} activities`);
     let first = null;
+    const dumps = []; // chromium's, after the first round and the last
     for (let round = 1; round <= rounds; ++round) {
         for (const { bar, window: win } of listed) {
             await clickAt(page, `section[data-window="main"] [data-name="${bar}"]`);
@@ -86,6 +87,7 @@ try {
         if (round === 1 || round === rounds) {
             const r = await reading();
             show(`after round ${round}`, r);
+            dumps.push(await memoryDump(chromium.browser, r.pid));
             if (round === 1) first = r;
             else
                 console.log(
@@ -94,12 +96,12 @@ try {
                 );
         }
     }
-    const pid = rendererMemory(chromium.browser).pid;
-    const dump = await memoryDump(chromium.browser, pid);
-    if (dump) {
-        console.log("chromium's memory dump of the renderer then:");
-        for (const [name, mb] of Object.entries(dump).sort((a, b) => b[1] - a[1]))
-            if (mb >= 0.5) console.log(`  ${name}: ${mb.toFixed(1)} MB`);
+    if (dumps.every(Boolean)) {
+        console.log("chromium's memory dump of the renderer, after the first round and the last (MB):");
+        const [early, late] = [dumps[0], dumps.at(-1)];
+        for (const [name, mb] of Object.entries(late).sort((a, b) => b[1] - a[1]))
+            if (mb >= 0.5 || early[name] >= 0.5)
+                console.log(`  ${name}: ${(early[name] ?? 0).toFixed(1)} -> ${mb.toFixed(1)}`);
     }
 } finally {
     await chromium?.close();
