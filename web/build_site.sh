@@ -16,7 +16,7 @@ mkdir -p "$out"/{pictures/2x,sounds,voice,fonts,icons}
 stale() { [ ! -e "$2" ] || [ "$1" -nt "$2" ]; }
 copy() { stale "$1" "$2" && cp "$1" "$2"; return 0; }
 
-for f in style.css main.js layout.js audio.js turn.js manifest.webmanifest; do
+for f in style.css main.js layout.js labels.js audio.js turn.js manifest.webmanifest; do
     copy "$top/web/page/$f" "$out/$f"
 done
 # The core's first view, from the module run once under node, which the page

@@ -56,9 +56,10 @@ process.stdout.write(`<script type="application/json" id="first-view">${json}</s
 
 const shown = [];
 for (const win of view.windows)
-    win.table.forEach((def, i) => def.kind === "picture" && win.widgets[i].shows && shown.unshift(def.picture));
-const media = pictureMedia(view.windows.map((win) => ({ width: win.width / TWIPS, height: win.height / TWIPS })));
-for (const picture of shown) {
+    win.table.forEach((def, i) => def.kind === "picture" && win.widgets[i].shows && shown.unshift(def));
+const clients = view.windows.map((win) => ({ width: win.width / TWIPS, height: win.height / TWIPS }));
+for (const { picture, size } of shown) {
+    const media = pictureMedia(clients, size);
     process.stdout.write(`<link rel="preload" as="image" href="pictures/2x/${picture}.webp" media="${media.sharp}">\n`);
     process.stdout.write(`<link rel="preload" as="image" href="pictures/${picture}.webp" media="${media.plain}">\n`);
 }

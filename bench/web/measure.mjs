@@ -8,9 +8,10 @@
 //
 //   ./scripts/web.sh --build && node bench/web/measure.mjs [--quick]
 import { execFileSync } from "node:child_process";
-import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { activities, launch, serve, site, top } from "../../tests/web/browser.mjs";
+import { rendererMemory } from "./renderer.mjs";
 
 const quick = process.argv.includes("--quick");
 const runs = quick ? 1 : 7;
@@ -207,7 +208,7 @@ try {
     // 1.5 s after the last window closed, and again 6 s later, once the
     // compositor has let go of the tiles it rastered for the windows that
     // went and the service worker has kept the site and gone idle.
-    const rendererMemory = async (url, play) => {
+    const memoryAfter = async (url, play) => {
         chromium = await launch();
         const page = await chromium.browser.newPage();
         await page.setViewport({ width: 1280, height: 800 });
@@ -224,40 +225,8 @@ try {
         await chromium.close();
         return readings;
     };
-    // The resident set of the page's renderer: of every process the browser
-    // started, however deep, the renderer holding the most memory of its
-    // own (a spare one may wait beside it).
-    const rendererKb = () => {
-        const parents = new Map();
-        for (const pid of readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
-            try {
-                const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
-                parents.set(pid, stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-            } catch {
-                // gone already
-            }
-        }
-        const ours = new Set([String(chromium.browser.process().pid)]);
-        for (let grew = true; grew; ) {
-            grew = false;
-            for (const [pid, parent] of parents)
-                if (ours.has(parent) && !ours.has(pid)) ours.add(pid), (grew = true);
-        }
-        let kb = 0;
-        let own = -1;
-        for (const pid of ours) {
-            try {
-                if (!readFileSync(`/proc/${pid}/cmdline`, "utf8").includes("--type=renderer")) continue;
-                const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
-                const field = (name) => Number((rollup.match(new RegExp(`${name}:\\s+(\\d+)`)) || [0, 0])[1]);
-                const mine = field("Private_Clean") + field("Private_Dirty");
-                if (mine > own) (own = mine), (kb = field("Rss"));
-            } catch {
-                // gone already
-            }
-        }
-        return kb;
-    };
+    // The resident set of the page's renderer (renderer.mjs).
+    const rendererKb = () => rendererMemory(chromium.browser).rssKb;
     const floorDir = join(top, "build-web/floor");
     rmSync(floorDir, { recursive: true, force: true });
     mkdirSync(floorDir);
@@ -267,9 +236,9 @@ try {
         '<!doctype html><html><body style="margin:0;background:#14184f"><img src="main.Image1.webp" alt=""></body></html>',
     );
     const floorServer = await serve(floorDir);
-    const floor = await rendererMemory(floorServer.url, async () => {});
+    const floor = await memoryAfter(floorServer.url, async () => {});
     await floorServer.stop();
-    const played = await rendererMemory(server.url, async (page) => {
+    const played = await memoryAfter(server.url, async (page) => {
         await page.evaluate(painted);
         for (const { bar, window: win } of listed) {
             const at = await centre(page, "main", bar);

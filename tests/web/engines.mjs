@@ -12,7 +12,9 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 import { Builder, Key, Origin } from "selenium-webdriver";
-import { closer, launch, sleep } from "./browser.mjs";
+import { closer, launch, sleep, waitFor } from "./browser.mjs";
+
+const TWIPS = 15;
 
 // Set in the page once it is loaded, in every engine alike: WebDriver has no
 // way to run a script before the page's own.
@@ -29,13 +31,13 @@ function recordErrors() {
 }
 
 /** A tab of chromium or Firefox, in a fresh browser context of its own. */
-async function puppeteerTab(browser, url, { width, height, touch }) {
+async function puppeteerTab(browser, url, { width, height, touch, ratio }) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
     page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
-    await page.setViewport({ width, height, hasTouch: touch });
+    await page.setViewport({ width, height, hasTouch: touch, deviceScaleFactor: ratio });
     await page.goto(url);
     return {
         run: (fn, ...args) => page.evaluate(fn, ...args),
@@ -66,6 +68,7 @@ async function puppeteerTab(browser, url, { width, height, touch }) {
 const chromium = {
     name: "chromium",
     touch: true,
+    ratios: true,
     async start() {
         const { browser, close } = await launch();
         return { open: (url, screen) => puppeteerTab(browser, url, screen), close };
@@ -75,6 +78,7 @@ const chromium = {
 const firefox = {
     name: "firefox",
     touch: true,
+    ratios: true,
     async start() {
         const profile = mkdtempSync(join(tmpdir(), "tallowby-firefox-"));
         const browser = await puppeteer.launch({
@@ -148,8 +152,10 @@ async function webkitTab(server, url, { width, height }) {
 
 const webkit = {
     name: "webkit",
-    // WebKitWebDriver delivers a pointer as a mouse only.
+    // WebKitWebDriver delivers a pointer as a mouse only, and draws at the
+    // display's own device pixel ratio.
     touch: false,
+    ratios: false,
     async start() {
         const port = await freePort();
         const child = spawn("/usr/bin/WebKitWebDriver", [`--port=${port}`], { stdio: "ignore" });
@@ -176,8 +182,8 @@ const webkit = {
 export const engines = [chromium, firefox, webkit];
 
 /** Opens the site in a fresh tab of `browser` and waits for the game; the page's errors recorded. */
-export async function openGame(browser, url, { width = 1280, height = 800, touch = false } = {}) {
-    const tab = await browser.open(url, { width, height, touch });
+export async function openGame(browser, url, { width = 1280, height = 800, touch = false, ratio = 1 } = {}) {
+    const tab = await browser.open(url, { width, height, touch, ratio });
     try {
         await waitReady(tab);
     } catch (e) {
@@ -195,3 +201,44 @@ export async function waitReady(tab) {
     }
     await tab.run(recordErrors);
 }
+
+// The few ways the tests look at a tab and play it, in any engine.
+
+export const front = (tab) => tab.run(() => document.querySelector("section.window.front")?.dataset.window);
+export const waitFront = (tab, win) => waitFor(`${win} in front`, async () => (await front(tab)) === win);
+
+/** The centre of an element on the screen, in CSS pixels. */
+export const centreOf = (tab, selector) =>
+    tab.run((selector) => {
+        const r = document.querySelector(selector).getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    }, selector);
+export const widget = (win, name) => `section[data-window="${win}"] [data-name="${name}"]`;
+export const clickOn = async (tab, selector) => {
+    const at = await centreOf(tab, selector);
+    await tab.click(at.x, at.y);
+};
+
+/** Numeral `n`'s picture and the screen point that puts it in slot n, held at its centre. */
+export const slotFor = (tab, n) =>
+    tab.run(
+        (n, twips) => {
+            const names = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"];
+            const win = 'section[data-window="MissingNum"]';
+            const picture = document.querySelector(`${win} [data-name="${names[n - 1]}img"]`);
+            const client = document.querySelector(`${win} .client`);
+            const r = client.getBoundingClientRect();
+            const s = r.width / client.offsetWidth;
+            // The numeral's top-left well inside slot n's drop range.
+            const x = 400 + 840 * (n - 1) + (picture.offsetWidth * twips) / 2;
+            const y = 4000 + (picture.offsetHeight * twips) / 2;
+            const p = picture.getBoundingClientRect();
+            return {
+                from: { x: p.left + p.width / 2, y: p.top + p.height / 2 },
+                to: { x: r.left + (x / twips) * s, y: r.top + (y / twips) * s },
+                name: picture.dataset.name,
+            };
+        },
+        n,
+        TWIPS,
+    );

@@ -7,25 +7,9 @@
 // sound run) and under Xvfb (MiniBrowser needs a display).
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { engines, openGame, waitReady } from "./engines.mjs";
+import { centreOf, clickOn, engines, front, openGame, slotFor, waitFront, waitReady, widget } from "./engines.mjs";
 import { serve, sleep, waitFor } from "./browser.mjs";
 
-const TWIPS = 15;
-
-const front = (tab) => tab.run(() => document.querySelector("section.window.front")?.dataset.window);
-const waitFront = (tab, win) => waitFor(`${win} in front`, async () => (await front(tab)) === win);
-
-/** The centre of an element on the screen, in CSS pixels. */
-const centreOf = (tab, selector) =>
-    tab.run((selector) => {
-        const r = document.querySelector(selector).getBoundingClientRect();
-        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-    }, selector);
-const widget = (win, name) => `section[data-window="${win}"] [data-name="${name}"]`;
-const clickOn = async (tab, selector) => {
-    const at = await centreOf(tab, selector);
-    await tab.click(at.x, at.y);
-};
 
 /** The red numeral Number Matching shows, once there is one. */
 const shownNumeral = (tab) =>
@@ -43,29 +27,6 @@ const nextQuestion = (tab, after) =>
         }, after),
     );
 
-/** Numeral `n`'s picture and the screen point that puts it in slot n, held at its centre. */
-const slotFor = (tab, n) =>
-    tab.run(
-        (n, twips) => {
-            const names = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"];
-            const win = 'section[data-window="MissingNum"]';
-            const picture = document.querySelector(`${win} [data-name="${names[n - 1]}img"]`);
-            const client = document.querySelector(`${win} .client`);
-            const r = client.getBoundingClientRect();
-            const s = r.width / client.offsetWidth;
-            // The numeral's top-left well inside slot n's drop range.
-            const x = 400 + 840 * (n - 1) + (picture.offsetWidth * twips) / 2;
-            const y = 4000 + (picture.offsetHeight * twips) / 2;
-            const p = picture.getBoundingClientRect();
-            return {
-                from: { x: p.left + p.width / 2, y: p.top + p.height / 2 },
-                to: { x: r.left + (x / twips) * s, y: r.top + (y / twips) * s },
-                name: picture.dataset.name,
-            };
-        },
-        n,
-        TWIPS,
-    );
 // Where numeral 1 is drawn: another place than at the start once it is in a slot.
 const placed = (tab) =>
     tab.run(() => document.querySelector('section[data-window="MissingNum"] [data-name="oneimg"]').style.left);

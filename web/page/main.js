@@ -4,6 +4,7 @@
 // desktop's front end it holds no game state and knows no rule of play.
 import { Sound } from "./audio.js";
 import { Button, Key, Pointer } from "./constants.js";
+import { fitLabel, makeLabelText, setLabelText } from "./labels.js";
 import { fitScale, panelSize, TWIPS, wantsSharp } from "./layout.js";
 import { watchTurning } from "./turn.js";
 
@@ -27,7 +28,7 @@ const sound = new Sound((event) => {
 
 let core = null;
 let scale = 1;
-let sharp = false; // 2x pictures (layout.js says when)
+let ratio = 1; // device pixels a CSS pixel, as last laid out
 const panels = new Map(); // window id -> panel
 let goodbye = null;
 let renderQueued = false;
@@ -62,8 +63,9 @@ function fontCss(font) {
     return `${font.bold ? "bold " : ""}${Math.round((font.points * 96) / 72)}px ${family}`;
 }
 
-function pictureUrl(name) {
-    return `pictures/${sharp ? "2x/" : ""}${name}.webp`;
+// The 2x variant where layout.js says, at the scale last laid out.
+function pictureUrl(def) {
+    return `pictures/${wantsSharp(scale, ratio, def.size) ? "2x/" : ""}${def.picture}.webp`;
 }
 
 function makePanel(win) {
@@ -134,14 +136,12 @@ function makeTitleBar(panel) {
 function makeWidget(panel, def, index) {
     const el = document.createElement("div");
     if (def.kind === "picture") {
-        const img = document.createElement("img");
-        img.alt = "";
-        img.draggable = false;
-        img.decoding = "sync";
-        el.append(img);
+        // A stand-in until setPicture puts the picture's own element here.
+        el.append(document.createElement("img"));
         el.dataset.picture = def.picture;
     } else if (def.kind === "label") {
         el.className = "label";
+        makeLabelText(el);
     } else if (def.kind === "button") {
         el.className = "pushbutton";
     }
@@ -165,13 +165,46 @@ function makeWidget(panel, def, index) {
     return el;
 }
 
-function setPicture(panel, index) {
-    const def = panel.table[index];
-    const img = panel.widgets[index].firstChild;
-    const url = pictureUrl(def.picture);
-    if (img.dataset.url !== url) {
+// Every picture element the page has made, kept for the page's life and
+// drawn again when a window with its picture opens again: its image is
+// decoded once. A fresh element for each visit had its picture decoded
+// afresh, the old decodes kept beside it (23 MB more a round of the four
+// activities on a tablet). Address -> the elements free to take.
+const sparePictures = new Map();
+
+function takePicture(url, like) {
+    const img = sparePictures.get(url)?.pop() || document.createElement("img");
+    if (!img.src) {
+        img.alt = "";
+        img.draggable = false;
+        img.decoding = "sync";
         img.dataset.url = url;
         img.src = url;
+    }
+    img.style.width = like.style.width;
+    img.style.height = like.style.height;
+    return img;
+}
+
+// A closed window's pictures, or one's other variant, kept for the next.
+function keepPicture(img) {
+    const url = img.dataset.url;
+    if (!url) return;
+    if (!sparePictures.has(url)) sparePictures.set(url, []);
+    sparePictures.get(url).push(img);
+}
+
+function keepPictures(panel) {
+    panel.table.forEach((def, i) => def.kind === "picture" && keepPicture(panel.widgets[i].firstChild));
+}
+
+function setPicture(panel, index) {
+    const def = panel.table[index];
+    const old = panel.widgets[index].firstChild;
+    const url = pictureUrl(def);
+    if (old.dataset.url !== url) {
+        old.replaceWith(takePicture(url, old));
+        keepPicture(old);
     }
 }
 
@@ -209,12 +242,33 @@ function updateWidget(panel, index, state, clickable) {
         img.style.width = w + "px";
         img.style.height = h + "px";
     }
-    if ((def.kind === "label" || def.kind === "button") && el.textContent !== text) {
-        el.textContent = text;
+    if (def.kind === "button" && el.textContent !== text) el.textContent = text;
+    if (def.kind === "label") {
         // A changed instruction or result, said by a screen reader.
-        if (def.kind === "label" && shows && before?.shows && text.trim()) announce(text);
+        if (setLabelText(el, text) && shows && before?.shows && text.trim()) announce(text);
+        const fit = [shows, width, height, text].join("\u0001");
+        if (before?.fit !== fit) fitShown(panel, el);
+        panel.state[index].fit = fit;
     }
     setRole(el, def, text, clickable);
+}
+
+// A shown label's text fitted to its box (labels.js); those off the window,
+// which nobody sees, are left as they are.
+function fitShown(panel, el) {
+    if (el.classList.contains("hidden")) return;
+    const left = parseFloat(el.style.left);
+    const top = parseFloat(el.style.top);
+    if (left >= panel.width || top >= panel.height) return;
+    if (left + parseFloat(el.style.width) <= 0 || top + parseFloat(el.style.height) <= 0) return;
+    fitLabel(el);
+}
+
+// Every shown label fitted again: the engine's text may measure otherwise
+// at another scale, and once the font has come.
+function refitLabels() {
+    for (const panel of panels.values())
+        panel.table.forEach((def, i) => def.kind === "label" && fitShown(panel, panel.widgets[i]));
 }
 
 // A button, named as the desktop names it, for what a child can click;
@@ -274,8 +328,9 @@ function announce(text) {
 function layOut() {
     const width = window.innerWidth;
     const height = window.innerHeight;
+    const before = [scale, ratio];
     scale = fitScale({ width, height }, panels.values());
-    const nowSharp = wantsSharp(scale, window.devicePixelRatio || 1);
+    ratio = window.devicePixelRatio || 1;
     for (const panel of panels.values()) {
         const drawn = panelSize(panel);
         const pw = drawn.width * scale;
@@ -284,10 +339,10 @@ function layOut() {
             (height - ph) / 2,
         )}px) scale(${scale})`;
     }
-    if (nowSharp !== sharp) {
-        sharp = nowSharp;
+    if (before[0] !== scale || before[1] !== ratio) {
         for (const panel of panels.values())
             panel.table.forEach((def, i) => def.kind === "picture" && setPicture(panel, i));
+        refitLabels();
     }
 }
 
@@ -316,6 +371,7 @@ function draw(view) {
     for (const [id, panel] of panels) {
         if (!seen.has(id)) {
             panel.element.remove();
+            keepPictures(panel);
             panels.delete(id);
             added = true;
         }
@@ -432,6 +488,7 @@ window.addEventListener("keydown", (e) => {
 });
 
 window.addEventListener("resize", layOut);
+document.fonts?.addEventListener("loadingdone", refitLabels);
 document.addEventListener("visibilitychange", () => sound.visibilityChanged(document.visibilityState === "visible"));
 
 // ---- what the core asks of the page ---------------------------------------
@@ -443,7 +500,10 @@ function absoluteAddress(address) {
 }
 
 function showGoodbye() {
-    for (const panel of panels.values()) panel.element.remove();
+    for (const panel of panels.values()) {
+        panel.element.remove();
+        keepPictures(panel);
+    }
     panels.clear();
     goodbye = document.createElement("section");
     goodbye.className = "goodbye";
@@ -502,7 +562,8 @@ function drawFirstView() {
     const view = JSON.parse(data.textContent);
     const clients = view.windows.map((win) => ({ width: win.width / TWIPS, height: win.height / TWIPS }));
     const screen = { width: window.innerWidth, height: window.innerHeight };
-    sharp = wantsSharp(fitScale(screen, clients), window.devicePixelRatio || 1);
+    scale = fitScale(screen, clients);
+    ratio = window.devicePixelRatio || 1;
     draw(view);
     document.documentElement.dataset.drawn = "true";
 }
