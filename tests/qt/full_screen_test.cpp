@@ -488,13 +488,9 @@ class FullScreenTest : public QObject, testing::QtGame {
     void noSeamWhereTheFormMeetsTheBorder() {
         QFETCH(QString, name);
         QFETCH(QSize, screen);
-        testing::RecordingPlatform realPlatform;
-        QtTimerClock realClock;
-        Session session(realPlatform, realClock);
-        Forms& game = session.forms();
-        realClock.attach(game);
-        FrontEnd screens(session);
-        session.start();
+        testing::ShippedGame shipped;
+        Forms& game = shipped.forms();
+        FrontEnd& screens = shipped.frontEnd();
         game.show(name.toStdString());
         FormWindow* w = fullScreen(screens, name.toStdString(), screen);
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -531,13 +527,9 @@ class FullScreenTest : public QObject, testing::QtGame {
         QFETCH(QSize, screen);
         QFETCH(int, row);
         const testing::TouchCase& c = testing::touchCases()[static_cast<std::size_t>(row)];
-        testing::RecordingPlatform realPlatform;
-        QtTimerClock realClock;
-        Session session(realPlatform, realClock);
-        Forms& game = session.forms();
-        realClock.attach(game);
-        FrontEnd screens(session);
-        session.start();
+        testing::ShippedGame shipped;
+        Forms& game = shipped.forms();
+        FrontEnd& screens = shipped.frontEnd();
         game.show(c.window);
         FormWindow* w = screen.isEmpty() ? screens.window(c.window) : fullScreen(screens, c.window, screen);
         QVERIFY(QTest::qWaitForWindowExposed(w));

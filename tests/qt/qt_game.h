@@ -49,4 +49,32 @@ class QtGame {
     }
 };
 
+// The game as it ships, its own windows, started, with the front end: for
+// a case that plays a real window beside a class set up with windows of
+// its own. Taken down in the same order as QtGame's.
+class ShippedGame {
+  public:
+    ShippedGame() : session(platform, clock) {
+        clock.attach(session.forms());
+        screens = std::make_unique<FrontEnd>(session);
+        session.start();
+    }
+    ~ShippedGame() {
+        screens.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ShippedGame(const ShippedGame&) = delete;
+    ShippedGame& operator=(const ShippedGame&) = delete;
+
+    Forms& forms() { return session.forms(); }
+    FrontEnd& frontEnd() { return *screens; }
+    Session& game() { return session; }
+
+  private:
+    RecordingPlatform platform;
+    QtTimerClock clock;
+    Session session;
+    std::unique_ptr<FrontEnd> screens;
+};
+
 } // namespace tallowby::testing

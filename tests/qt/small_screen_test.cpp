@@ -166,13 +166,9 @@ class SmallScreenTest : public QObject, testing::QtGame {
     }
     void everyWindowFitsTheAvailableArea() {
         QFETCH(QString, name);
-        testing::RecordingPlatform platform;
-        QtTimerClock clock;
-        Session session(platform, clock);
-        Forms& game = session.forms();
-        clock.attach(game);
-        FrontEnd screens(session);
-        session.start();
+        testing::ShippedGame shipped;
+        Forms& game = shipped.forms();
+        FrontEnd& screens = shipped.frontEnd();
         FormWindow* w = open(game, screens, name.toStdString());
         QVERIFY(w);
         const FormDef& def = *game.definition(name.toStdString());
@@ -208,7 +204,7 @@ class SmallScreenTest : public QObject, testing::QtGame {
         Viewport view(own);
         view.layOut(false, own);
         const Form* form = game.find(name.toStdString());
-        FormPainter painter(screens.pictures(), form, view, session.keyboard());
+        FormPainter painter(screens.pictures(), form, view, shipped.game().keyboard());
         QPainter p(&large);
         painter.paint(p, QRegion(QRect(QPoint(), own)), w->palette(), ratio);
         p.end();
@@ -227,13 +223,9 @@ class SmallScreenTest : public QObject, testing::QtGame {
     void aClickAtAWidgetsScaledPlaceReachesIt() {
         QFETCH(int, row);
         const ClickCase& c = kClicks[row];
-        testing::RecordingPlatform platform;
-        QtTimerClock clock;
-        Session session(platform, clock);
-        Forms& game = session.forms();
-        clock.attach(game);
-        FrontEnd screens(session);
-        session.start();
+        testing::ShippedGame shipped;
+        Forms& game = shipped.forms();
+        FrontEnd& screens = shipped.frontEnd();
         FormWindow* w = open(game, screens, c.window);
         QVERIFY(w);
         const Form& f = *game.find(c.window);
@@ -354,13 +346,9 @@ class SmallScreenTest : public QObject, testing::QtGame {
     void aFingerCarriesAPictureWhereItCounts() {
         QFETCH(int, row);
         const testing::TouchCase& c = testing::touchCases()[static_cast<std::size_t>(row)];
-        testing::RecordingPlatform platform;
-        QtTimerClock clock;
-        Session session(platform, clock);
-        Forms& game = session.forms();
-        clock.attach(game);
-        FrontEnd screens(session);
-        session.start();
+        testing::ShippedGame shipped;
+        Forms& game = shipped.forms();
+        FrontEnd& screens = shipped.frontEnd();
         FormWindow* w = open(game, screens, c.window);
         QVERIFY(w);
         const Form& f = *game.find(c.window);
