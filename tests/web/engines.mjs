@@ -12,7 +12,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 import { Builder, Key, Origin } from "selenium-webdriver";
-import { closer, launch, sleep, waitFor } from "./browser.mjs";
+import { after, before } from "node:test";
+import { closer, launch, serve, sleep, waitFor } from "./browser.mjs";
 
 const TWIPS = 15;
 
@@ -180,6 +181,25 @@ const webkit = {
 };
 
 export const engines = [chromium, firefox, webkit];
+
+/**
+ * The site served and the engine started for a block of cases, both
+ * stopped after them: { url, browser }, filled in before the first case.
+ */
+export function servedIn(engine) {
+    const held = {};
+    let server;
+    before(async () => {
+        server = await serve();
+        held.url = server.url;
+        held.browser = await engine.start();
+    });
+    after(async () => {
+        await held.browser?.close();
+        await server?.stop();
+    });
+    return held;
+}
 
 /** Opens the site in a fresh tab of `browser` and waits for the game; the page's errors recorded. */
 export async function openGame(browser, url, { width = 1280, height = 800, touch = false, ratio = 1 } = {}) {

@@ -6,8 +6,8 @@
 // Run beside a private sound server (Firefox needs a sound device to let
 // sound run) and under Xvfb (MiniBrowser needs a display).
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { centreOf, clickOn, engines, front, openGame, slotFor, waitFront, waitReady, widget } from "./engines.mjs";
+import { describe, test } from "node:test";
+import { centreOf, clickOn, engines, front, openGame, servedIn, slotFor, waitFront, waitReady, widget } from "./engines.mjs";
 import { serve, sleep, waitFor } from "./browser.mjs";
 
 
@@ -114,21 +114,12 @@ const cases = [
 
 for (const engine of engines) {
     describe(`in ${engine.name}`, () => {
-        let browser;
-        let server;
-        before(async () => {
-            server = await serve();
-            browser = await engine.start();
-        });
-        after(async () => {
-            await browser?.close();
-            await server?.stop();
-        });
+        const site = servedIn(engine);
 
         for (const { name, touch, play } of cases) {
             const skip = touch && !engine.touch && `${engine.name}'s driver delivers no touch`;
             test(name, { skip }, async () => {
-                const tab = await openGame(browser, server.url, { touch: !!touch });
+                const tab = await openGame(site.browser, site.url, { touch: !!touch });
                 try {
                     await play(tab);
                     assert.deepEqual(await tab.errors(), []);
@@ -140,7 +131,7 @@ for (const engine of engines) {
 
         test("once visited, the page reloads and plays with no server", async () => {
             const own = await serve();
-            const tab = await openGame(browser, own.url);
+            const tab = await openGame(site.browser, own.url);
             try {
                 // Every file kept, and the worker in charge of the page.
                 await tab.run(() => navigator.serviceWorker.ready.then(() => true));

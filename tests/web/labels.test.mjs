@@ -8,9 +8,9 @@
 // every engine has (Range rectangles, computed styles, canvas text metrics).
 // Run beside a private sound server and under Xvfb, as engines.test.mjs is.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { serve, waitFor } from "./browser.mjs";
-import { centreOf, clickOn, engines, front, openGame, slotFor, waitFront, widget } from "./engines.mjs";
+import { describe, test } from "node:test";
+import { waitFor } from "./browser.mjs";
+import { centreOf, clickOn, engines, front, openGame, servedIn, slotFor, waitFront, widget } from "./engines.mjs";
 
 const shown = (tab, win, name) =>
     tab.run((s) => !document.querySelector(s).classList.contains("hidden"), widget(win, name));
@@ -196,20 +196,11 @@ const SIZES = [
 
 for (const engine of engines) {
     describe(`every label's text is drawn whole in its box, in ${engine.name}`, () => {
-        let browser;
-        let server;
-        before(async () => {
-            server = await serve();
-            browser = await engine.start();
-        });
-        after(async () => {
-            await browser?.close();
-            await server?.stop();
-        });
+        const site = servedIn(engine);
         for (const size of SIZES) {
             const skip = size.ratio !== 1 && !engine.ratios && `${engine.name} draws at the display's own ratio`;
             test(`at ${size.name}, in every window play reaches`, { skip }, async () => {
-                const tab = await openGame(browser, server.url, size);
+                const tab = await openGame(site.browser, site.url, size);
                 try {
                     const faults = [];
                     const walked = [];
