@@ -10,7 +10,7 @@
 import { execFileSync } from "node:child_process";
 import { mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { activities, launch, serve, site, top } from "../../tests/web/browser.mjs";
+import { launch, listActivities, serve, site, top } from "../../tests/web/browser.mjs";
 import { rendererMemory } from "./renderer.mjs";
 
 const quick = process.argv.includes("--quick");
@@ -80,17 +80,7 @@ async function waitFront(page, win) {
 const server = await serve();
 let chromium = await launch();
 try {
-    // The activities as the core lists them, read in a page of their own
-    // (a second module would weigh on the memory measured below).
-    const listed = await (async () => {
-        const context = await chromium.browser.createBrowserContext();
-        const page = await context.newPage();
-        await page.goto(server.url);
-        await page.waitForSelector("html[data-ready]");
-        const list = await activities(page);
-        await context.close();
-        return list;
-    })();
+    const listed = await listActivities(chromium.browser, server.url);
 
     // Navigation, cold: a fresh profile each time, nothing cached.
     for (const throttle of [0, 4]) {

@@ -9,7 +9,7 @@
 // holds at both.
 //
 //   ./scripts/web.sh --build && node bench/web/rounds.mjs [--rounds N] [--size 1024x768]
-import { activities, launch, serve } from "../../tests/web/browser.mjs";
+import { launch, listActivities, serve } from "../../tests/web/browser.mjs";
 import { memoryDump, rendererMemory } from "./renderer.mjs";
 
 const option = (name, fallback) => {
@@ -40,17 +40,7 @@ async function clickAt(page, selector) {
 const server = await serve();
 let chromium = await launch();
 try {
-    // The activities, read in a page of their own: a second module would
-    // weigh on the memory measured.
-    const listed = await (async () => {
-        const context = await chromium.browser.createBrowserContext();
-        const page = await context.newPage();
-        await page.goto(server.url);
-        await page.waitForSelector("html[data-ready]");
-        const list = await activities(page);
-        await context.close();
-        return list;
-    })();
+    const listed = await listActivities(chromium.browser, server.url);
     await chromium.close();
 
     chromium = await launch();

@@ -118,3 +118,20 @@ export async function activities(page) {
         return JSON.parse(module.UTF8ToString(module._tb_activities()));
     });
 }
+
+/**
+ * The same list read in a page of its own, in a browser context that goes
+ * with it: for a benchmark, where a second module in the page measured
+ * would weigh on its memory.
+ */
+export async function listActivities(browser, url) {
+    const context = await browser.createBrowserContext();
+    try {
+        const page = await context.newPage();
+        await page.goto(url);
+        await page.waitForSelector("html[data-ready]");
+        return await activities(page);
+    } finally {
+        await context.close();
+    }
+}
