@@ -568,9 +568,22 @@ function drawFirstView() {
     document.documentElement.dataset.drawn = "true";
 }
 
+// The first view's pictures decoded and one frame painted, or a moment
+// passed (a tab in the background paints no frames). Starting the module
+// takes the main thread for a while, which would otherwise hold the menu
+// back from the screen until the core is ready; its bytes are fetched
+// meanwhile (the head preloads them).
+function firstViewPainted() {
+    const shown = [...stage.querySelectorAll(".widget:not(.hidden) img")];
+    const decoded = Promise.all(shown.map((img) => img.decode().catch(() => {})));
+    const painted = decoded.then(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+    return Promise.race([painted, new Promise((done) => setTimeout(done, 1000))]);
+}
+
 async function main() {
     watchTurning(stage);
     drawFirstView();
+    await firstViewPainted();
     core = await window.createTallowby({ web });
     core._tb_start();
     render();
