@@ -50,6 +50,26 @@ const painted = (mark = "ready") =>
         check();
     });
 
+// The moments the page was painted, drawn and ready, kept by the page
+// itself as they come: the navigation's load event, which page.goto waits
+// for, comes later than the menu (it waits for pictures the core asks for
+// once it has started), and a check made after it would time that instead.
+function notePainted() {
+    const note = (mark) =>
+        new MutationObserver((_, seen) => {
+            if (!document.documentElement.dataset[mark]) return;
+            seen.disconnect();
+            const imgs = [...document.querySelectorAll(".widget:not(.hidden) img")];
+            Promise.all(imgs.map((i) => i.decode().catch(() => {})))
+                .then(() => document.fonts.ready)
+                .then(() =>
+                    requestAnimationFrame(() => requestAnimationFrame(() => window.__painted(mark, performance.now()))),
+                );
+        }).observe(document, { attributes: true, subtree: true, attributeFilter: [`data-${mark}`] });
+    note("drawn");
+    note("ready");
+}
+
 async function coldLoad(browser, url, throttle) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -60,12 +80,18 @@ async function coldLoad(browser, url, throttle) {
     if (throttle) await cdp.send("Emulation.setCPUThrottlingRate", { rate: throttle });
     let bytes = 0;
     cdp.on("Network.loadingFinished", (e) => (bytes += e.encodedDataLength));
+    const at = {};
+    let bothPainted;
+    const both = new Promise((resolve) => (bothPainted = resolve));
+    await page.exposeFunction("__painted", (mark, ms) => {
+        at[mark] = { ms, bytes };
+        if (at.drawn && at.ready) bothPainted();
+    });
+    await page.evaluateOnNewDocument(notePainted);
     await page.goto(url);
-    const ms = await page.evaluate(painted, "drawn");
-    const before = bytes;
-    const readyMs = await page.evaluate(painted, "ready");
+    await both;
     await context.close();
-    return { ms, readyMs, bytes: before };
+    return { ms: at.drawn.ms, readyMs: at.ready.ms, bytes: at.drawn.bytes };
 }
 
 async function centre(page, win, name) {
