@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "texts.h"
+
+#include "core/forms/forms.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tallowby {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+bool hasLetter(const std::string& text) {
+    // Any byte past ASCII is part of a letter in the texts we have.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || std::isalpha(byte);
+    });
+}
+
+} // namespace
+
+std::vector<ShownText> shownTexts(const Forms& app) {
+    std::vector<ShownText> found;
+    for (const FormDef* form : app.definitions()) {
+        if (hasLetter(form->caption))
+            found.push_back({.text = form->caption,
+                             .window = form->name,
+                             .caption = form->caption,
+                             .widget = {},
+                             .kind = WidgetKind::Label,
+                             .width = 0,
+                             .height = 0,
+                             .points = 0,
+                             .bold = false});
+        for (const WidgetDef& w : form->widgets) {
+            if (!hasLetter(w.text)) continue;
+            const std::optional<Font>& font = w.font ? w.font : form->font;
+            found.push_back({.text = w.text,
+                             .window = form->name,
+                             .caption = form->caption,
+                             .widget = w.name,
+                             .kind = w.kind,
+                             .width = static_cast<int>(w.width / kTwipsPerPixel),
+                             .height = static_cast<int>(w.height / kTwipsPerPixel),
+                             .points = font ? font->points : 0,
+                             .bold = font && font->bold});
+        }
+    }
+    return found;
+}
+
+} // namespace tallowby

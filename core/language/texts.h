@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text the windows' tables give a child or a screen reader, where it
+// stands and how much room it has: what a translator needs to know of each,
+// and what the translations' template is made from.
+#pragma once
+
+#include "core/forms/form_def.h"
+
+#include <string>
+#include <vector>
+
+namespace tallowby {
+
+class Forms;
+
+struct ShownText {
+    std::string text;
+    std::string window;  // the window's name
+    std::string caption; // and its caption, as a reader knows the window
+    std::string widget;  // empty for the window's caption
+    WidgetKind kind = WidgetKind::Label;
+    int width = 0; // the box, in pixels; 0 for a caption
+    int height = 0;
+    float points = 0; // the font's size; 0 where the front end's own
+    bool bold = false;
+};
+
+// Each window's caption and each text of its table that holds a letter (a
+// number alone is no translator's business), in the windows' order.
+std::vector<ShownText> shownTexts(const Forms& app);
+
+} // namespace tallowby
