@@ -98,3 +98,21 @@ foreach(line IN LISTS lines)
 endforeach()
 file(CONFIGURE OUTPUT ${TALLOWBY_GENERATED}/catalogue_phrases.inc CONTENT "${phrases}")
 file(CONFIGURE OUTPUT ${TALLOWBY_GENERATED}/catalogue_phrase_lengths.inc CONTENT "${lengths}")
+
+# The translations, one PO file a language, built into the game as they
+# stand (core/language/translation.cpp reads them). A file added or
+# changed re-runs this at the next build.
+file(GLOB TALLOWBY_PO_FILES CONFIGURE_DEPENDS ${TALLOWBY_CATALOGUE}/po/*.po)
+set(translations "")
+foreach(po IN LISTS TALLOWBY_PO_FILES)
+    get_filename_component(code ${po} NAME_WE)
+    file(READ ${po} text)
+    if(text MATCHES "\\)tallowby_po\"")
+        message(FATAL_ERROR "${po}: holds the end of the raw string it is built into")
+    endif()
+    string(APPEND translations "    {\"${code}\", R\"tallowby_po(${text})tallowby_po\"},\n")
+endforeach()
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TALLOWBY_PO_FILES})
+# Written as it is (no @ or $ substituted), and only when it changed.
+file(WRITE ${TALLOWBY_GENERATED}/translations.inc.new "${translations}")
+configure_file(${TALLOWBY_GENERATED}/translations.inc.new ${TALLOWBY_GENERATED}/translations.inc COPYONLY)

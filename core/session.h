@@ -8,6 +8,7 @@
 
 #include "core/forms/forms.h"
 #include "core/forms/keyboard.h"
+#include "core/language/translation.h"
 
 #include <functional>
 #include <string>
@@ -30,6 +31,12 @@ class Session {
     const Forms& forms() const { return forms_; }
     Keyboard& keyboard() { return keyboard_; }
     const Keyboard& keyboard() const { return keyboard_; }
+
+    // The language the front ends show, name and say the game's texts in;
+    // English, the game's own, until another is set. The windows and their
+    // rules stay as they are: a front end translates as it shows a text.
+    const Translation& translation() const { return *translation_; }
+    void setLanguage(const Language& language) { translation_ = &Translation::builtIn(language); }
 
     // The mouse (or a pen) pressed `button` at (x, y), twips of `window`'s
     // client area; `buttonsDown` are those the toolkit says are down now,
@@ -61,6 +68,7 @@ class Session {
 
     Forms forms_;
     Keyboard keyboard_{forms_};
+    const Translation* translation_ = &Translation::builtIn(english());
 };
 
 } // namespace tallowby
