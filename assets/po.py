@@ -11,9 +11,11 @@ is a line of its own for each number, so that each language words it as its
 grammar asks (the number word agrees with what it counts).
 
     python3 assets/po.py TEXTS.tsv OUT.pot
+    python3 assets/po.py --check LANG.po...   every entry translated, none left in English
 """
 import csv
 import os
+import re
 import sys
 
 import tables
@@ -124,7 +126,67 @@ def template(texts_path):
     return "\n".join(out) + "\n"
 
 
+# What stays as it is in every language: the game's name, its maker's, and
+# the codes of the three counting goals.
+NAMES = re.compile(r"Tallowby|Rererezezado|\bN[123]\b")
+
+
+# A translator's note that a text is the same word in the language too.
+SAME = "# the same in this language"
+
+
+def read_po(path):
+    """(context, English, translation, the same on purpose) of each entry but
+    the header, as msgfmt has already checked the file's form."""
+    entries, entry, field, same = [], {}, None, False
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line == SAME:
+                same = True
+            if line.startswith("#") or not line:
+                continue
+            if line.startswith('"'):
+                entry[field] += rest_of(line)
+                continue
+            keyword, _, rest = line.partition(" ")
+            if keyword in ("msgctxt", "msgid") and "msgstr" in entry:
+                entries.append(entry)
+                entry = {}
+            if keyword in ("msgctxt", "msgid") and "same" not in entry:
+                entry["same"], same = same, False
+            field = keyword
+            entry[field] = rest_of(rest)
+    entries.append(entry)
+    return [(e.get("msgctxt"), e["msgid"], e.get("msgstr", ""), e["same"]) for e in entries if e.get("msgid")]
+
+
+ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
+
+
+def rest_of(quoted_text):
+    """A quoted PO string's contents, its escapes undone."""
+    return re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(0)), quoted_text.strip()[1:-1])
+
+
+def check(path):
+    """Faults of one translation, in words."""
+    faults = []
+    for context, english, translated, same in read_po(path):
+        where = f"{os.path.basename(path)}: {context + ': ' if context else ''}{english!r}"
+        if not translated:
+            faults.append(f"{where} has no translation")
+        elif translated.strip() == english.strip() and re.search(r"[A-Za-z]{2,}", NAMES.sub("", english)):
+            if not same:
+                faults.append(f'{where} is left in English (a line "{SAME}" above it says it is meant)')
+    return faults
+
+
 def main():
+    if len(sys.argv) >= 2 and sys.argv[1] == "--check":
+        faults = [fault for path in sys.argv[2:] for fault in check(path)]
+        print("\n".join(faults) or f"{len(sys.argv) - 2} translations: every entry translated")
+        sys.exit(1 if faults else 0)
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     text = template(sys.argv[1])

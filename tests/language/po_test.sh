@@ -3,8 +3,9 @@
 # The translations' template says what the game shows and says now: made
 # afresh from the windows and the catalogue, it is the one in the tree
 # (cmake --build build --target po_template writes it). Every translation
-# beside it passes msgfmt's checks: its header, its plural forms, and a
-# format in a translation that matches its English.
+# beside it passes msgfmt's checks (its header, its plural forms, a format
+# that matches its English), holds every entry of the template, and leaves
+# none of them empty or in English (assets/po.py --check).
 #   tests/language/po_test.sh TEXT_TABLE_TOOL SOURCE_DIR
 set -euo pipefail
 tool=$1
@@ -20,8 +21,12 @@ if ! diff -u "$po/tallowby.pot" "$work/tallowby.pot"; then
     exit 1
 fi
 msgfmt --check -o /dev/null "$po/tallowby.pot" 2>"$work/warnings" || { cat "$work/warnings" >&2; exit 1; }
+translations=()
 for file in "$po"/*.po; do
     [ -e "$file" ] || continue
     msgfmt --check --statistics -o /dev/null "$file"
+    msgcmp "$file" "$po/tallowby.pot"
+    translations+=("$file")
 done
+[ ${#translations[@]} -eq 0 ] || python3 "$top/assets/po.py" --check "${translations[@]}"
 echo "template current, every translation checked"
