@@ -29,11 +29,8 @@ class WidgetAccessible : public QAccessibleInterface, public QAccessibleActionIn
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) return {};
         const WidgetState& w = model();
-        if (w.def->kind == WidgetKind::Picture) {
-            const std::string_view name = spokenName(w.def->picture);
-            return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        }
-        return QString::fromStdString(w.text).trimmed();
+        if (w.def->kind == WidgetKind::Picture) return window_->shown(spokenName(w.def->picture));
+        return window_->shown(w.text).trimmed();
     }
     void setText(QAccessible::Text, const QString&) override {}
 

@@ -3,6 +3,7 @@
 
 #include "core/forms/form.h"
 #include "core/forms/keyboard.h"
+#include "core/session.h"
 #include "picture_cache.h"
 #include "viewport.h"
 
@@ -354,7 +355,7 @@ void FormPainter::paint(QPainter& p, const QRegion& region, const QPalette& pale
             p.setFont(labelFont(w.def->font, def.font));
             p.setPen(qcolour(w.def->colour));
             p.drawText(box, Qt::TextWordWrap | Qt::AlignTop | alignment(w.def->align),
-                       QString::fromStdString(w.text));
+                       QString::fromStdString(session_.translation().shown(w.text)));
             p.restore();
             break;
         }
@@ -375,14 +376,15 @@ void FormPainter::paint(QPainter& p, const QRegion& region, const QPalette& pale
             p.setPen(Qt::black);
             p.setBrush(palette.button());
             p.drawRect(box.adjusted(0, 0, -1, -1));
-            p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(w.text));
+            p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap,
+                       QString::fromStdString(session_.translation().shown(w.text)));
             break;
         default:
             break;
         }
     }
-    if (const FocusView focus = keyboard_.focus(*form_); focus.ring)
-        paintRing(p, Viewport::pixels(*focus.ring), keyboard_.holding());
+    if (const FocusView focus = session_.keyboard().focus(*form_); focus.ring)
+        paintRing(p, Viewport::pixels(*focus.ring), session_.keyboard().holding());
 }
 
 } // namespace tallowby

@@ -19,7 +19,7 @@ class QRegion;
 namespace tallowby {
 
 class Form;
-class Keyboard;
+class Session;
 class PictureCache;
 class Viewport;
 struct Rect;
@@ -27,9 +27,8 @@ struct Rect;
 class FormPainter {
   public:
     // form: the window's own pointer to its form, null once unloaded.
-    FormPainter(PictureCache& pictures, const Form* const& form, const Viewport& view,
-                const Keyboard& keyboard)
-        : pictures_(pictures), form_(form), view_(view), keyboard_(keyboard) {}
+    FormPainter(PictureCache& pictures, const Form* const& form, const Viewport& view, const Session& session)
+        : pictures_(pictures), form_(form), view_(view), session_(session) {}
 
     // Paints the region (window pixels) of a window of this palette.
     void paint(QPainter& p, const QRegion& region, const QPalette& palette, qreal devicePixelRatio);
@@ -79,7 +78,7 @@ class FormPainter {
     PictureCache& pictures_;
     const Form* const& form_;
     const Viewport& view_;
-    const Keyboard& keyboard_;
+    const Session& session_;
     const Border& border(const QPalette& palette, qreal devicePixelRatio);
     std::optional<Border> border_;
     std::optional<Backdrop> backdrop_;

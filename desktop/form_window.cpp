@@ -32,12 +32,12 @@ std::optional<QMargins> seenFrame;
 FormWindow::FormWindow(Session& session, const Form& form, PictureCache& pictures)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      forms_(session.forms()), form_(&form), name_(form.name()), keyboard_(session.keyboard()),
-      view_(QSize(form.width() / 15, form.height() / 15)), painter_(pictures, form_, view_, keyboard_),
-      input_(session, name_, form_, view_) {
+      forms_(session.forms()), session_(session), form_(&form), name_(form.name()),
+      keyboard_(session.keyboard()), view_(QSize(form.width() / 15, form.height() / 15)),
+      painter_(pictures, form_, view_, session), input_(session, name_, form_, view_) {
     setObjectName(QString::fromStdString(name_));
     fitToScreen();
-    setWindowTitle(QString::fromStdString(form.caption()));
+    setWindowTitle(shown(form.caption()));
     // Hovering moves reach the pictures too, as the engine expects.
     setMouseTracking(true);
     // Everything is painted from the table; nothing of the system background.
@@ -220,6 +220,15 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_) forms_.activated(name_);
     QWidget::changeEvent(event);
+}
+
+QString FormWindow::shown(std::string_view english) const {
+    return QString::fromStdString(session_.translation().shown(english));
+}
+
+void FormWindow::retranslate() {
+    if (form_) setWindowTitle(shown(form_->caption()));
+    update();
 }
 
 } // namespace tallowby

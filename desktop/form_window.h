@@ -64,6 +64,10 @@ class FormWindow : public QWidget {
 
     const Form* form() const { return form_; }
     Keyboard& keyboard() const { return keyboard_; }
+    // A text of the game as this run's language shows it.
+    QString shown(std::string_view english) const;
+    // The language changed: the title and every text again.
+    void retranslate();
 
     // Whole pixels of a twip position, as the window draws it.
     static QRect pixels(const Rect& twips) { return Viewport::pixels(twips); }
@@ -107,6 +111,7 @@ class FormWindow : public QWidget {
     QScreen* currentScreen() const;
 
     Forms& forms_;
+    const Session& session_;
     const Form* form_; // null once unloaded; the parts below read it here
     std::string name_;
     Keyboard& keyboard_;

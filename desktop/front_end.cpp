@@ -116,6 +116,12 @@ void FrontEnd::collectWarmUp() {
     if (made.window == coming_ && fullScreen_) comingBackdrop_ = std::move(made.backdrop);
 }
 
+void FrontEnd::setLanguage(const Language& language) {
+    session_.setLanguage(language);
+    for (auto& [id, entry] : windows_)
+        if (entry.window) entry.window->retranslate();
+}
+
 void FrontEnd::setFullScreen(bool on) {
     if (on == fullScreen_) return;
     fullScreen_ = on;
@@ -202,7 +208,7 @@ void FrontEnd::releaseUnusedPictures() {
 void FrontEnd::captionChanged(const Form& form) {
     auto it = windows_.find(form.id());
     if (it != windows_.end() && it->second.window)
-        it->second.window->setWindowTitle(QString::fromStdString(form.caption()));
+        it->second.window->setWindowTitle(it->second.window->shown(form.caption()));
 }
 
 void FrontEnd::widgetChanged(const Form& form, int index, const Rect& before) {

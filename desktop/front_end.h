@@ -36,6 +36,8 @@ class FrontEnd : public FormsObserver, public KeyboardObserver {
     // loaded later open the same way. F11 in any window toggles it.
     void setFullScreen(bool on);
     void toggleFullScreen() { setFullScreen(!fullScreen_); }
+    // The game's texts in this language from now on, in every open window.
+    void setLanguage(const Language& language);
     bool fullScreen() const { return fullScreen_; }
 
     // Full screen, a window that will be shown soon has its pictures

@@ -2,6 +2,7 @@
 // Start-up: every window defined, the menu loaded and shown (full screen with
 // --full-screen), the event loop.
 #include "core/catalogue.h"
+#include "core/language/languages.h"
 #include "core/menu/main_menu.h"
 #include "core/session.h"
 #include "core/windows.h"
@@ -12,6 +13,43 @@
 
 #include <QApplication>
 #include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::optional<std::string> environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// "--language es" (or "--language=es") first; else the locale, as every
+// desktop program reads it. A language we do not have is said on the
+// terminal and the game plays on in the locale's.
+const tallowby::Language& chosenLanguage(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString asked;
+        if (arguments[i] == QStringLiteral("--language") && i + 1 < arguments.size())
+            asked = arguments[i + 1];
+        else if (arguments[i].startsWith(QStringLiteral("--language=")))
+            asked = arguments[i].mid(11);
+        else
+            continue;
+        if (const tallowby::Language* found = tallowby::findLanguage(asked.toStdString())) return *found;
+        std::string known;
+        for (const tallowby::Language& l : tallowby::languages())
+            known += " " + std::string(l.code);
+        std::fprintf(stderr, "tallowby: no language \"%s\"; the languages are:%s\n", qPrintable(asked),
+                     known.c_str());
+    }
+    return tallowby::chooseLanguage(tallowby::LocaleEnvironment{
+        environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG")});
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // Silent about the sound server, audio devices and cue files it copes with.
@@ -36,11 +74,13 @@ int main(int argc, char* argv[]) {
     tallowby::QtPlatform platform;
     tallowby::QtTimerClock clock;
     tallowby::Session session(platform, clock);
+    session.setLanguage(chosenLanguage(QApplication::arguments()));
     tallowby::Forms& forms = session.forms();
     clock.attach(forms);
     tallowby::FrontEnd frontEnd(session);
-    // The one switch: every window full screen from the start. Anything
-    // else on the command line is left alone, as it always was.
+    // The switches: every window full screen from the start, and the
+    // language above. Anything else on the command line is left alone, as
+    // it always was.
     if (QApplication::arguments().contains(QStringLiteral("--full-screen"))) frontEnd.setFullScreen(true);
     // The menu's button does what F11 does.
     platform.onToggleFullScreen([&frontEnd] { frontEnd.toggleFullScreen(); });

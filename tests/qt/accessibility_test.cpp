@@ -96,6 +96,33 @@ class AccessibilityTest : public QObject, testing::QtGame {
         QCOMPARE(window->focusChild(), bar);
     }
 
+    // The window, its bars and buttons named in the run's language, as its
+    // translation gives them, and again in English once it changes back.
+    void everyNameIsInTheRunsLanguageAndFollowsAChange() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(menu());
+        const auto names = [window] {
+            QStringList all{window->text(QAccessible::Name)};
+            for (int i = 0; i < window->childCount(); ++i)
+                all << window->child(i)->text(QAccessible::Name);
+            return all;
+        };
+        const QStringList inEnglish = names();
+        for (const Language& language : languages()) {
+            frontEnd->setLanguage(language);
+            const Translation& t = Translation::builtIn(language);
+            const QStringList shown = names();
+            QCOMPARE(shown.size(), inEnglish.size());
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                QCOMPARE(shown[i], QString::fromStdString(t.shown(inEnglish[i].toStdString())));
+                // Every name has its translation; the title's "Tallowby" aside, none stays English.
+                if (&language != &english()) QVERIFY2(shown[i] != inEnglish[i], qPrintable(shown[i]));
+            }
+            QCOMPARE(menu()->windowTitle(), shown.front());
+        }
+        frontEnd->setLanguage(english());
+        QCOMPARE(names(), inEnglish);
+    }
+
     void thePressActionClicksAndAboutsCreditsAreButtons() {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(menu());
         QAccessibleInterface* about = window->child(int(activities().size()));

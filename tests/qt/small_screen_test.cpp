@@ -204,7 +204,7 @@ class SmallScreenTest : public QObject, testing::QtGame {
         Viewport view(own);
         view.layOut(false, own);
         const Form* form = game.find(name.toStdString());
-        FormPainter painter(screens.pictures(), form, view, shipped.game().keyboard());
+        FormPainter painter(screens.pictures(), form, view, shipped.game());
         QPainter p(&large);
         painter.paint(p, QRegion(QRect(QPoint(), own)), w->palette(), ratio);
         p.end();
