@@ -47,6 +47,11 @@ WidgetDef& WidgetDef::stretched() {
     return *this;
 }
 
+WidgetDef& WidgetDef::mayShow(std::vector<std::string> texts) {
+    otherTexts = std::move(texts);
+    return *this;
+}
+
 namespace {
 WidgetDef make(WidgetKind kind, std::string name, float left, float top, float width, float height) {
     WidgetDef w;

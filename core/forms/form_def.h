@@ -52,6 +52,9 @@ struct WidgetDef {
     std::string picture; // asset name
     bool stretch = false;
     std::string text; // caption of labels and buttons, text of text fields
+    // Texts the window's handlers may give it besides its own (a question
+    // of several): listed for its translators, as its own text is.
+    std::vector<std::string> otherTexts;
     std::optional<Font> font;
     Colour colour = kBlack; // label text, frame outline
     bool opaque = false;
@@ -71,6 +74,7 @@ struct WidgetDef {
     WidgetDef& withBackground(Colour c);
     WidgetDef& aligned(Align a);
     WidgetDef& stretched();
+    WidgetDef& mayShow(std::vector<std::string> texts);
 };
 
 WidgetDef picture(std::string name, float left, float top, float width, float height, std::string asset);

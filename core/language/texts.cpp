@@ -35,17 +35,21 @@ std::vector<ShownText> shownTexts(const Forms& app) {
                              .points = 0,
                              .bold = false});
         for (const WidgetDef& w : form->widgets) {
-            if (!hasLetter(w.text)) continue;
-            const std::optional<Font>& font = w.font ? w.font : form->font;
-            found.push_back({.text = w.text,
-                             .window = form->name,
-                             .caption = form->caption,
-                             .widget = w.name,
-                             .kind = w.kind,
-                             .width = static_cast<int>(w.width / kTwipsPerPixel),
-                             .height = static_cast<int>(w.height / kTwipsPerPixel),
-                             .points = font ? font->points : 0,
-                             .bold = font && font->bold});
+            std::vector<std::string> texts = w.otherTexts;
+            texts.insert(texts.begin(), w.text);
+            for (const std::string& text : texts) {
+                if (!hasLetter(text)) continue;
+                const std::optional<Font>& font = w.font ? w.font : form->font;
+                found.push_back({.text = text,
+                                 .window = form->name,
+                                 .caption = form->caption,
+                                 .widget = w.name,
+                                 .kind = w.kind,
+                                 .width = static_cast<int>(w.width / kTwipsPerPixel),
+                                 .height = static_cast<int>(w.height / kTwipsPerPixel),
+                                 .points = font ? font->points : 0,
+                                 .bold = font && font->bold});
+            }
         }
     }
     return found;

@@ -26,7 +26,8 @@ struct ShownText {
 };
 
 // Each window's caption and each text of its table that holds a letter (a
-// number alone is no translator's business), in the windows' order.
+// number alone is no translator's business), a widget's other texts after
+// its own, in the windows' order.
 std::vector<ShownText> shownTexts(const Forms& app);
 
 } // namespace tallowby

@@ -58,7 +58,8 @@ FormDef table() {
         picture("Image3", 0, 1200, 1545, 2745, "MissingNum.Image15"),
         label("lblquestion", 1440, 960, 5895, 855, "What number comes AFTER this?")
             .withFont("Arial", 15.75f, true)
-            .withColour(kWhite),
+            .withColour(kWhite)
+            .mayShow(askingTexts()),
         label("Label1", 7920, 120, 375, 375, "N1").withColour(kWhite),
         picture("Image2", 6120, 7320, 2550, 585, "levelup.Image4"),
         // Added: hear the question again, after the question band.

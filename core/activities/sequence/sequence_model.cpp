@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequence_model.h"
 
+#include <algorithm>
+
 namespace tallowby::sequence {
 namespace {
 
@@ -21,6 +23,14 @@ constexpr Question kQuestions[] = {
 
 std::span<const Question> questions() {
     return kQuestions;
+}
+
+std::vector<std::string> askingTexts() {
+    std::vector<std::string> texts;
+    for (const Question& q : questions())
+        if (std::find(texts.begin(), texts.end(), q.asking.text) == texts.end())
+            texts.emplace_back(q.asking.text);
+    return texts;
 }
 
 void startVisit(Quiz& quiz) {

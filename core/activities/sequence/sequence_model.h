@@ -9,7 +9,9 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tallowby::sequence {
 
@@ -29,6 +31,8 @@ struct Question {
     int answer;
 };
 std::span<const Question> questions();
+// Each question's words, once each, in the order first asked.
+std::vector<std::string> askingTexts();
 
 enum class Feedback { Correct, TryAgain };
 
