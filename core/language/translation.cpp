@@ -167,6 +167,12 @@ bool Translation::has(std::string_view context, std::string_view english) const 
     return find(context, english) != nullptr;
 }
 
+bool Translation::shows(std::string_view english) const {
+    if (find("", english)) return true;
+    const std::size_t space = numberAtEnd(english);
+    return space != std::string_view::npos && find("", english.substr(0, space));
+}
+
 std::string Translation::shown(std::string_view english) const {
     if (const std::string* t = find("", english)) return *t;
     if (const std::size_t space = numberAtEnd(english); space != std::string_view::npos)

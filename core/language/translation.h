@@ -44,6 +44,8 @@ class Translation {
 
     // Whether this text has a translation (in the context, "" for none).
     bool has(std::string_view context, std::string_view english) const;
+    // Whether `shown` has a translation for this text, its number aside.
+    bool shows(std::string_view english) const;
 
   private:
     const std::string* find(std::string_view context, std::string_view english) const;

@@ -4,9 +4,11 @@
 #include "core/activities/registry.h"
 #include "core/catalogue.h"
 #include "core/forms/number_text.h"
+#include "core/language/translation.h"
 #include "core/menu/main_menu.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -48,6 +50,36 @@ void engine(Report& r, const Forms& app) {
     if (app.ended() != visible.empty())
         r.broken(app.ended() ? "the program ended with a window visible"
                              : "no window is visible but the program runs on");
+}
+
+// Every text a window shows a child (its caption, labels and buttons) is
+// one each language has a translation of: a text added to the game, or
+// given by a handler, and not to the translations' template, would stay
+// English in every other language. Each text is looked up once.
+void translated(Report& r, const Forms& app) {
+    static std::set<std::string> known;
+    const auto check = [&r](const std::string& window, const std::string& text) {
+        if (std::none_of(text.begin(), text.end(),
+                         [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            return;
+        if (!known.insert(text).second) return;
+        for (const Language& l : languages())
+            if (&l != &english() && !Translation::builtIn(l).shows(text)) {
+                r.broken(window + ": shows \"" + text + "\", which the " + std::string(l.code) +
+                         " translation lacks");
+                known.erase(text);
+                return;
+            }
+    };
+    for (const std::string& name : app.visibleFrontToBack()) {
+        const Form* f = app.find(name);
+        check(name, f->caption());
+        for (std::size_t i = 0; i < f->widgets().size(); ++i) {
+            const WidgetState& w = f->widgets()[i];
+            const bool words = w.def->kind == WidgetKind::Label || w.def->kind == WidgetKind::Button;
+            if (words && f->showsWidget(static_cast<int>(i))) check(name, w.text);
+        }
+    }
 }
 
 void menu(Report& r, const View& v) {
@@ -92,6 +124,7 @@ const WindowRules* rulesFor(const std::string& window) {
 std::vector<std::string> brokenInvariants(const Forms& app) {
     Report r;
     engine(r, app);
+    translated(r, app);
     if (const Form* f = app.find(main_menu::kWindow)) menu(r, View(*f));
     // Each activity's window by its own rules.
     for (const Activity& a : activities())
