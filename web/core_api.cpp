@@ -8,6 +8,7 @@
 #include "core/activities/registry.h"
 #include "core/catalogue.h"
 #include "core/json.h"
+#include "core/language/languages.h"
 #include "core/menu/main_menu.h"
 #include "core/session.h"
 #include "core/windows.h"
@@ -198,6 +199,9 @@ struct Run : FormsObserver {
     }
     void formUnloaded(const Form& form) override { described.erase(form.id()); }
 
+    // A text of the game as the run's language shows it.
+    std::string shown(std::string_view english) const { return session.translation().shown(english); }
+
     // The table's lasting part, once per load of a window.
     void writeTable(JsonWriter& json, const Form& form) const {
         const FormDef& def = form.definition();
@@ -207,7 +211,7 @@ struct Run : FormsObserver {
             const std::optional<Font>& font = w.font ? w.font : def.font;
             json.beginObject().key("kind").string(kindWord(w.kind)).key("name").string(w.name);
             if (w.kind == WidgetKind::Picture) {
-                json.key("picture").string(w.picture).key("spoken").string(spokenName(w.picture));
+                json.key("picture").string(w.picture).key("spoken").string(shown(spokenName(w.picture)));
                 if (const PictureAsset* asset = findPicture(w.picture))
                     json.key("size").beginArray().integer(asset->width).integer(asset->height).endArray();
                 if (w.stretch) json.key("stretch").boolean(true);
@@ -235,7 +239,7 @@ struct Run : FormsObserver {
             const Form* form = forms.find(name);
             if (!form) continue;
             json.beginObject().key("id").integer(static_cast<long long>(form->id()));
-            json.key("name").string(form->name()).key("caption").string(form->caption());
+            json.key("name").string(form->name()).key("caption").string(shown(form->caption()));
             json.key("width").integer(form->width()).key("height").integer(form->height());
             if (described.insert(form->id()).second) writeTable(json.key("table"), *form);
             json.key("widgets").beginArray();
@@ -243,7 +247,7 @@ struct Run : FormsObserver {
                 const WidgetState& w = form->widgets()[i];
                 json.beginObject().key("shows").boolean(form->showsWidget(static_cast<int>(i)));
                 writeRect(json, w.rect);
-                json.key("text").string(w.text).endObject();
+                json.key("text").string(shown(w.text)).endObject();
             }
             json.endArray().key("order").beginArray();
             for (int index : keyboard.focusOrder(*form))
@@ -264,6 +268,7 @@ struct Run : FormsObserver {
 };
 
 std::unique_ptr<Run> game;
+const Language* language = &english();
 std::string lastView;
 std::string lastList;
 
@@ -278,7 +283,24 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void tb_start() {
     game.reset();
     game = std::make_unique<tallowby::Run>();
+    game->session.setLanguage(*tallowby::language);
     game->session.start();
+}
+
+// The language the game plays in from its start: the one the address asks
+// for ("?lang=es", may be empty) if we have it, else the first of the
+// browser's (navigator.languages, one per line) we have, else English.
+// Returns its web name ("pt-BR"), for the page's lang.
+EMSCRIPTEN_KEEPALIVE const char* tb_choose_language(const char* asked, const char* preferred) {
+    std::vector<std::string> list;
+    for (std::string_view rest = preferred; !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        list.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    const tallowby::Language* found = tallowby::findLanguage(asked);
+    tallowby::language = found ? found : &tallowby::chooseLanguage(list);
+    return tallowby::language->tag.data();
 }
 
 // The numbers the page passes, by name, as JSON: {pointer, key, button}.

@@ -364,6 +364,11 @@ function draw(view) {
             panel = makePanel(win);
             panels.set(win.id, panel);
             added = true;
+        } else if (win.table) {
+            // The core's own table for a panel drawn from the first view:
+            // the names a screen reader hears are in the run's language.
+            panel.table = win.table;
+            panel.state = [];
         }
         updatePanel(panel, win, count - i, view.holding);
         panel.element.classList.toggle("front", i === 0);
@@ -580,11 +585,21 @@ function firstViewPainted() {
     return Promise.race([painted, new Promise((done) => setTimeout(done, 1000))]);
 }
 
+// The game's texts in the language the address asks for (?lang=es, which a
+// teacher can bookmark), else in the first of the browser's we have.
+function chooseLanguage() {
+    const asked = new URLSearchParams(location.search).get("lang") || "";
+    const preferred = (navigator.languages?.length ? navigator.languages : [navigator.language || ""]).join("\n");
+    const tag = core.ccall("tb_choose_language", "string", ["string", "string"], [asked, preferred]);
+    document.documentElement.lang = tag;
+}
+
 async function main() {
     watchTurning(stage);
     drawFirstView();
     await firstViewPainted();
     core = await window.createTallowby({ web });
+    chooseLanguage();
     core._tb_start();
     render();
     for (const [name, types, args] of waiting) {
