@@ -7,6 +7,8 @@
 #include "picture_cache.h"
 #include "viewport.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -27,18 +29,6 @@ constexpr qreal kFrameRadius = 7;
 
 QRect framed(const QRect& box) {
     return box.adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
-}
-
-QFont labelFont(const std::optional<Font>& own, const std::optional<Font>& window) {
-    QFont font = QGuiApplication::font();
-    const std::optional<Font>& chosen = own ? own : window;
-    if (chosen) {
-        font.setFamily(QString::fromStdString(chosen->family));
-        // Sizes are points at 96 dots per inch: 9 pt is 12 px, 12 pt is 16 px.
-        font.setPixelSize(static_cast<int>(std::lround(chosen->points * 96.0f / 72.0f)));
-        font.setBold(chosen->bold);
-    }
-    return font;
 }
 
 int alignment(Align align) {
@@ -136,6 +126,49 @@ std::pair<QImage, QImage> edgeStrips(const QImage& line, bool vertical, bool edg
 }
 
 } // namespace
+
+QFont labelFont(const std::optional<Font>& own, const std::optional<Font>& window) {
+    QFont font = QGuiApplication::font();
+    const std::optional<Font>& chosen = own ? own : window;
+    if (chosen) {
+        font.setFamily(QString::fromStdString(chosen->family));
+        // Sizes are points at 96 dots per inch: 9 pt is 12 px, 12 pt is 16 px.
+        font.setPixelSize(static_cast<int>(std::lround(chosen->points * 96.0f / 72.0f)));
+        font.setBold(chosen->bold);
+    }
+    return font;
+}
+
+namespace {
+
+// Lines the text takes at this font in a box this wide, and its widest.
+QSize laidOut(const QFont& font, const QString& text, int width, int flags) {
+    const QFontMetrics metrics(font);
+    const QRect r = metrics.boundingRect(QRect(0, 0, width, 100000), flags, text);
+    return {r.width(), static_cast<int>(std::lround(r.height() / qreal(std::max(1, metrics.lineSpacing()))))};
+}
+
+} // namespace
+
+FittedText fitText(const QFont& font, const QString& text, const QString& english, QSize box, int flags) {
+    if (text == english) return {font, true};
+    const QSize own = laidOut(font, english, box.width(), flags);
+    const int widest = std::max(box.width(), own.width());
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const int smallest = static_cast<int>(std::ceil(pixels * kSmallestFit));
+    QFont fitted = font;
+    for (int size = pixels; size >= smallest; --size) {
+        fitted.setPixelSize(size);
+        const QSize drawn = laidOut(fitted, text, box.width(), flags);
+        // One line where the English is one; else as many as the box holds.
+        const int room =
+            own.height() <= 1
+                ? 1
+                : std::max(own.height(), box.height() / std::max(1, QFontMetrics(fitted).lineSpacing()));
+        if (drawn.height() <= room && drawn.width() <= widest) return {fitted, true};
+    }
+    return {fitted, false};
+}
 
 QRect FormPainter::damageArea(bool shape, const Rect& r) const {
     const QRect box = Viewport::pixels(r);
@@ -352,10 +385,13 @@ void FormPainter::paint(QPainter& p, const QRegion& region, const QPalette& pale
             if (w.def->opaque) p.fillRect(box, qcolour(w.def->background));
             p.save();
             p.setClipRect(box, Qt::IntersectClip); // lines beyond the height are cut off
-            p.setFont(labelFont(w.def->font, def.font));
+            const int flags = Qt::TextWordWrap | Qt::AlignTop | alignment(w.def->align);
+            const QString text = QString::fromStdString(session_.translation().shown(w.text));
+            p.setFont(fitText(labelFont(w.def->font, def.font), text, QString::fromStdString(w.text),
+                              box.size(), flags)
+                          .font);
             p.setPen(qcolour(w.def->colour));
-            p.drawText(box, Qt::TextWordWrap | Qt::AlignTop | alignment(w.def->align),
-                       QString::fromStdString(session_.translation().shown(w.text)));
+            p.drawText(box, flags, text);
             p.restore();
             break;
         }
@@ -376,8 +412,12 @@ void FormPainter::paint(QPainter& p, const QRegion& region, const QPalette& pale
             p.setPen(Qt::black);
             p.setBrush(palette.button());
             p.drawRect(box.adjusted(0, 0, -1, -1));
-            p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap,
-                       QString::fromStdString(session_.translation().shown(w.text)));
+            {
+                const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+                const QString text = QString::fromStdString(session_.translation().shown(w.text));
+                p.setFont(fitText(p.font(), text, QString::fromStdString(w.text), box.size(), flags).font);
+                p.drawText(box, flags, text);
+            }
             break;
         default:
             break;

@@ -7,6 +7,7 @@
 #include "backdrop.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 
 #include <optional>
@@ -20,9 +21,26 @@ namespace tallowby {
 
 class Form;
 class Session;
+struct Font;
 class PictureCache;
 class Viewport;
 struct Rect;
+
+// A label's font: its own, else its window's, else the application's.
+QFont labelFont(const std::optional<Font>& own, const std::optional<Font>& window);
+
+// A translation as large as it fits where its English fits: on one line
+// where the English is one line, else on no more lines than the box holds
+// (or the English takes), and no wider than the box (or the English, where
+// that is wider already). Shrunk a pixel at a time, to
+// no less than kSmallestFit of its size; its own font where it fits, and
+// for the English itself. `fits` is false where even the smallest does not.
+inline constexpr double kSmallestFit = 0.8;
+struct FittedText {
+    QFont font;
+    bool fits;
+};
+FittedText fitText(const QFont& font, const QString& text, const QString& english, QSize box, int flags);
 
 class FormPainter {
   public:
