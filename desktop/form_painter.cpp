@@ -384,12 +384,16 @@ void FormPainter::paint(QPainter& p, const QRegion& region, const QPalette& pale
         case WidgetKind::Label: {
             if (w.def->opaque) p.fillRect(box, qcolour(w.def->background));
             p.save();
-            p.setClipRect(box, Qt::IntersectClip); // lines beyond the height are cut off
             const int flags = Qt::TextWordWrap | Qt::AlignTop | alignment(w.def->align);
             const QString text = QString::fromStdString(session_.translation().shown(w.text));
-            p.setFont(fitText(labelFont(w.def->font, def.font), text, QString::fromStdString(w.text),
-                              box.size(), flags)
-                          .font);
+            const QFont font = fitText(labelFont(w.def->font, def.font), text, QString::fromStdString(w.text),
+                                       box.size(), flags)
+                                   .font;
+            // Lines beyond the height are cut off; a capital's accent (Č, É),
+            // which may stand a hair above the font's ascent, is not.
+            const int accents = static_cast<int>(std::ceil(0.1 * QFontInfo(font).pixelSize()));
+            p.setClipRect(box.adjusted(0, -accents, 0, 0), Qt::IntersectClip);
+            p.setFont(font);
             p.setPen(qcolour(w.def->colour));
             p.drawText(box, flags, text);
             p.restore();

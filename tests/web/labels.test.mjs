@@ -9,7 +9,9 @@
 // Run beside a private sound server and under Xvfb, as engines.test.mjs is.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { waitFor } from "./browser.mjs";
+import { readdirSync } from "node:fs";
+import { join } from "node:path";
+import { top, waitFor } from "./browser.mjs";
 import { centreOf, clickOn, engines, front, openGame, servedIn, slotFor, waitFront, widget } from "./engines.mjs";
 
 const shown = (tab, win, name) =>
@@ -32,7 +34,8 @@ const barOf = (tab, win) =>
  * label: a glyph past its box's side; a word on a line that starts below
  * the box (wrapped onto a line the box has no room for); letters standing
  * below the box (their baseline past its bottom: only descenders may hang
- * out of a box shorter than the font's line); or a glyph cut off by the
+ * out of a box shorter than the font's line, and a capital's accent above
+ * it); a text drawn narrower than 80 % of its width; or a glyph cut off by the
  * label or the window. Where the glyphs are is read from the engine: each
  * word's Range rectangle, and its ink above and below the baseline from
  * the canvas's metrics of the label's font. Labels wholly off the window
@@ -54,6 +57,10 @@ function labelFaults(win) {
         if (offWindow) continue;
         const scale = box.width / label.offsetWidth;
         const tolerance = 0.05 * scale;
+        // A capital's accent (Č, É) may stand above the font's ascent, and so
+        // a hair above a box the text starts at the top of, as long as
+        // nothing cuts it off.
+        const accents = 0.1 * parseFloat(getComputedStyle(label).fontSize) * scale;
         const style = getComputedStyle(label);
         pen.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
         // The area the label's glyphs are drawn in: cut by every box on
@@ -82,7 +89,7 @@ function labelFaults(win) {
                     const past = Math.max(box.left - r.left, r.right - box.right);
                     if (past > tolerance) found.add(`reaches ${(past / scale).toFixed(2)} px past the box's side`);
                     if (r.top >= box.bottom - tolerance) found.add(`wraps onto a line below the box`);
-                    else if (baseline > box.bottom + tolerance || top < box.top - tolerance)
+                    else if (baseline > box.bottom + tolerance || top < box.top - accents)
                         found.add(baseline > box.bottom + tolerance ? "has a line below the box" : "reaches above the box");
                     if (
                         r.left < clip.left - tolerance ||
@@ -93,6 +100,10 @@ function labelFaults(win) {
                         found.add("is cut off");
                 }
             }
+        // Drawn narrower to fit, but never below 80 % of its width.
+        const narrowed = /scaleX\(([\d.e-]+)\)/.exec(label.firstChild?.style.transform || "");
+        if (narrowed && Number(narrowed[1]) < 0.8 - 1e-6)
+            found.add(`is drawn at ${Math.round(Number(narrowed[1]) * 100)} % of its width`);
         if (found.size) faults.push(`${win} ${label.dataset.name} "${label.textContent}": ${[...found].join(", ")}`);
     }
     return faults;
@@ -194,6 +205,24 @@ const SIZES = [
     { name: "a phone's 844 x 390 at 3 device pixels a CSS pixel", width: 844, height: 390, ratio: 3 },
 ];
 
+/** Walks every window play reaches; the labels' faults found on the way. */
+async function walk(tab) {
+    const faults = [];
+    const walked = [];
+    for (const step of WALK) {
+        const early = step.go ? await step.go(tab) : null;
+        await waitFront(tab, step.window);
+        walked.push(step.window);
+        faults.push(...(early || []), ...(await faultsOf(tab, step.window)));
+        if (step.leave) {
+            await step.leave(tab);
+            await waitFront(tab, step.back ?? "main");
+        }
+    }
+    assert.deepEqual(walked, WALK.map((s) => s.window));
+    return faults;
+}
+
 for (const engine of engines) {
     describe(`every label's text is drawn whole in its box, in ${engine.name}`, () => {
         const site = servedIn(engine);
@@ -202,20 +231,7 @@ for (const engine of engines) {
             test(`at ${size.name}, in every window play reaches`, { skip }, async () => {
                 const tab = await openGame(site.browser, site.url, size);
                 try {
-                    const faults = [];
-                    const walked = [];
-                    for (const step of WALK) {
-                        const early = step.go ? await step.go(tab) : null;
-                        await waitFront(tab, step.window);
-                        walked.push(step.window);
-                        faults.push(...(early || []), ...(await faultsOf(tab, step.window)));
-                        if (step.leave) {
-                            await step.leave(tab);
-                            await waitFront(tab, step.back ?? "main");
-                        }
-                    }
-                    assert.deepEqual(walked, WALK.map((s) => s.window));
-                    assert.deepEqual(faults, []);
+                    assert.deepEqual(await walk(tab), []);
                     assert.deepEqual(await tab.errors(), []);
                 } finally {
                     await tab.close();
@@ -224,3 +240,25 @@ for (const engine of engines) {
         }
     });
 }
+
+// Every translation walked the same way, in chromium at a laptop's size: the
+// languages are the translations the game is built with.
+const LANGUAGES = readdirSync(join(top, "assets/catalogue/po"))
+    .filter((f) => f.endsWith(".po"))
+    .map((f) => f.slice(0, -3).replace("_", "-"));
+
+describe("every label's text is drawn whole in its box, in every language, in chromium", () => {
+    const site = servedIn(engines[0]);
+    test("the translations are there", () => assert.ok(LANGUAGES.length >= 9, LANGUAGES.join(" ")));
+    for (const lang of LANGUAGES)
+        test(`in ${lang}`, async () => {
+            const tab = await openGame(site.browser, `${site.url}?lang=${lang}`, SIZES[0]);
+            try {
+                assert.equal(await tab.run(() => document.documentElement.lang), lang);
+                assert.deepEqual(await walk(tab), []);
+                assert.deepEqual(await tab.errors(), []);
+            } finally {
+                await tab.close();
+            }
+        });
+});
