@@ -60,6 +60,8 @@ def points(value):
 
 def where_shown(row):
     """One comment line: the window, the widget, its box and its font."""
+    if row["kind"] == "front end":
+        return row["caption"]
     window = f'the window "{row["caption"]}" ({row["window"]})'
     if row["kind"] == "caption":
         return f"The title of {window}."

@@ -287,6 +287,13 @@ EMSCRIPTEN_KEEPALIVE void tb_start() {
     game->session.start();
 }
 
+// A text of the page's own (tb_frontEndTexts lists them) in the run's
+// language; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tb_shown(const char* english) {
+    tallowby::lastList = tallowby::Translation::builtIn(*tallowby::language).shown(english);
+    return tallowby::lastList.c_str();
+}
+
 // The language the game plays in from its start: the one the address asks
 // for ("?lang=es", may be empty) if we have it, else the first of the
 // browser's (navigator.languages, one per line) we have, else English.

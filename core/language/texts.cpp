@@ -19,7 +19,20 @@ bool hasLetter(const std::string& text) {
     });
 }
 
+constexpr OwnText kFrontEndTexts[] = {
+    {"Goodbye", "The web page: what a screen reader calls the panel shown after EXIT."},
+    {"Thank you for playing Tallowby. Goodbye!",
+     "The web page: the panel shown after EXIT, large, one or two lines."},
+    {"Play again", "The web page: the button on the panel shown after EXIT, which starts the game again."},
+    {"Turn the device sideways to play",
+     "The web page: what a screen reader says of the picture asking to turn a phone held upright."},
+};
+
 } // namespace
+
+std::span<const OwnText> frontEndTexts() {
+    return kFrontEndTexts;
+}
 
 std::vector<ShownText> shownTexts(const Forms& app) {
     std::vector<ShownText> found;

@@ -6,6 +6,7 @@
 
 #include "core/forms/form_def.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,13 @@ struct ShownText {
 // number alone is no translator's business), a widget's other texts after
 // its own, in the windows' order.
 std::vector<ShownText> shownTexts(const Forms& app);
+
+// The few texts a front end shows of its own, beside the game's windows,
+// and where: translated as the windows' are.
+struct OwnText {
+    const char* text;
+    const char* where;
+};
+std::span<const OwnText> frontEndTexts();
 
 } // namespace tallowby

@@ -22,6 +22,8 @@ void printTable(std::FILE* out) {
                      t.widget.empty() ? "caption" : kindName(t.kind), t.width, t.height, points.c_str(),
                      t.bold ? "bold" : "-");
     }
+    for (const OwnText& t : frontEndTexts())
+        std::fprintf(out, "%s\t-\t%s\t-\tfront end\t0\t0\t-\t-\n", t.text, t.where);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { servedInChromium } from "./browser.mjs";
-import { openGame } from "./game.mjs";
+import { centre, openGame, press } from "./game.mjs";
 
 const site = servedInChromium();
 const laptop = { width: 1280, height: 800 };
@@ -54,5 +54,26 @@ test("the language chosen as the platform chooses, and every name in it", async 
         } finally {
             await game.close();
         }
+    }
+});
+
+test("the page's own words in the language too: the close boxes, and the goodbye after EXIT", async () => {
+    const game = await openGame(site.browser, `${site.url}?lang=de`, laptop);
+    try {
+        const { page } = game;
+        assert.notEqual(await page.$eval("section.window .close", (c) => c.getAttribute("aria-label")), "Close");
+        await press(page, laptop, await centre(page, "main", "Image2"));
+        await page.waitForSelector("section.goodbye");
+        const goodbye = await page.$eval("section.goodbye", (s) => ({
+            name: s.getAttribute("aria-label"),
+            text: s.querySelector("p").textContent,
+            button: s.querySelector("button").textContent,
+        }));
+        assert.notEqual(goodbye.name, "Goodbye");
+        assert.notEqual(goodbye.text, "Thank you for playing Tallowby. Goodbye!");
+        assert.notEqual(goodbye.button, "Play again");
+        assert.deepEqual(game.errors, []);
+    } finally {
+        await game.close();
     }
 });

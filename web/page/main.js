@@ -6,7 +6,7 @@ import { Sound } from "./audio.js";
 import { Button, Key, Pointer } from "./constants.js";
 import { fitLabel, makeLabelText, setLabelText } from "./labels.js";
 import { fitScale, panelSize, TWIPS, wantsSharp } from "./layout.js";
-import { watchTurning } from "./turn.js";
+import { labelTurning, watchTurning } from "./turn.js";
 
 // The browser's key names for the core's keys.
 const KEYS = {
@@ -41,6 +41,11 @@ let held = null; // { pointerId, name, rect, x, y, button }
 // still starting: kept, and given to the core in order once it has started,
 // so a child's first tap does what it would have done a moment later.
 let waiting = [];
+
+// A text of the page's own in the run's language, once the core runs.
+function shown(english) {
+    return core ? core.ccall("tb_shown", "string", ["string"], [english]) : english;
+}
 
 function call(name, types, args) {
     if (core) core.ccall(name, null, types, args);
@@ -116,7 +121,7 @@ function makeTitleBar(panel) {
     close.className = "close";
     close.type = "button";
     close.textContent = "\u00d7";
-    close.setAttribute("aria-label", "Close");
+    close.setAttribute("aria-label", shown("Close"));
     close.addEventListener("pointerdown", (e) => e.stopPropagation());
     close.addEventListener("click", () => {
         sound.unlock();
@@ -513,12 +518,12 @@ function showGoodbye() {
     goodbye = document.createElement("section");
     goodbye.className = "goodbye";
     goodbye.setAttribute("role", "dialog");
-    goodbye.setAttribute("aria-label", "Goodbye");
+    goodbye.setAttribute("aria-label", shown("Goodbye"));
     const text = document.createElement("p");
-    text.textContent = "Thank you for playing Tallowby. Goodbye!";
+    text.textContent = shown("Thank you for playing Tallowby. Goodbye!");
     const again = document.createElement("button");
     again.type = "button";
-    again.textContent = "Play again";
+    again.textContent = shown("Play again");
     again.addEventListener("click", () => {
         goodbye.remove();
         goodbye = null;
@@ -592,6 +597,10 @@ function chooseLanguage() {
     const preferred = (navigator.languages?.length ? navigator.languages : [navigator.language || ""]).join("\n");
     const tag = core.ccall("tb_choose_language", "string", ["string", "string"], [asked, preferred]);
     document.documentElement.lang = tag;
+    // What was drawn before the core ran: the first view's close boxes, and
+    // the prompt to turn the phone.
+    for (const close of stage.querySelectorAll(".close")) close.setAttribute("aria-label", shown("Close"));
+    labelTurning(shown);
 }
 
 async function main() {

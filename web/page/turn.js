@@ -121,6 +121,8 @@ function picture() {
 
 let stage = null;
 let cover = null; // the prompt, while it shows
+let shown = (english) => english; // the run's language, once the game knows it
+const LABEL = "Turn the device sideways to play";
 let focused = null; // what had the focus in the game before it
 const down = new Set(); // pointers pressed on the game
 
@@ -129,7 +131,7 @@ function show() {
     cover.className = "turn";
     cover.setAttribute("role", "dialog");
     cover.setAttribute("aria-modal", "true");
-    cover.setAttribute("aria-label", "Turn the device sideways to play");
+    cover.setAttribute("aria-label", shown(LABEL));
     cover.tabIndex = -1;
     cover.append(picture());
     const active = document.activeElement;
@@ -158,6 +160,12 @@ function check() {
     const wanted = asksToTurn({ width: window.innerWidth, height: window.innerHeight }, held.matches);
     if (wanted && !cover) show();
     else if (!wanted && cover) hide();
+}
+
+/** The prompt's name in the run's language, from `translate`, from now on. */
+export function labelTurning(translate) {
+    shown = translate;
+    cover?.setAttribute("aria-label", shown(LABEL));
 }
 
 /** Covers `stage` whenever the screen should be turned, from now on. */
