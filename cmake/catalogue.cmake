@@ -100,13 +100,15 @@ file(CONFIGURE OUTPUT ${TALLOWBY_GENERATED}/catalogue_phrases.inc CONTENT "${phr
 file(CONFIGURE OUTPUT ${TALLOWBY_GENERATED}/catalogue_phrase_lengths.inc CONTENT "${lengths}")
 
 # The translations, one PO file a language, built into the game as they
-# stand (core/language/translation.cpp reads them). A file added or
+# stand but for their comments (core/language/translation.cpp reads them). A file added or
 # changed re-runs this at the next build.
 file(GLOB TALLOWBY_PO_FILES CONFIGURE_DEPENDS ${TALLOWBY_CATALOGUE}/po/*.po)
 set(translations "")
 foreach(po IN LISTS TALLOWBY_PO_FILES)
     get_filename_component(code ${po} NAME_WE)
     file(READ ${po} text)
+    # The comments are the translators': the game needs none of them.
+    string(REGEX REPLACE "(^|\n)#[^\n]*" "" text "${text}")
     if(text MATCHES "\\)tallowby_po\"")
         message(FATAL_ERROR "${po}: holds the end of the raw string it is built into")
     endif()
