@@ -9,16 +9,23 @@
 namespace tallowby {
 namespace {
 
-// The PO files built into the game: {code, text}, written by the build
-// from assets/catalogue/po/.
-struct BuiltInPo {
-    std::string_view code;
-    std::string_view text;
-};
-constexpr BuiltInPo kBuiltIn[] = {
-    {"en", ""}, // the game's own
+// The PO file of a language, built into the game (the build writes them
+// from assets/catalogue/po/); empty for English, the game's own. Measured
+// when first asked for: a compiler would count each file's length a byte
+// at a time if it were a constant.
+std::string_view builtInPo(std::string_view code) {
+    struct BuiltInPo {
+        const char* code;
+        const char* text;
+    };
+    static const BuiltInPo kBuiltIn[] = {
+        {"en", ""},
 #include "translations.inc"
-};
+    };
+    for (const BuiltInPo& b : kBuiltIn)
+        if (b.code == code) return b.text;
+    return {};
+}
 
 [[noreturn]] void fault(int line, const std::string& what) {
     throw std::invalid_argument("PO line " + std::to_string(line) + ": " + what);
@@ -150,10 +157,7 @@ const Translation& Translation::builtIn(const Language& language) {
     static std::map<std::string_view, std::unique_ptr<Translation>> made;
     auto& slot = made[language.code];
     if (!slot) {
-        std::string_view po;
-        for (const BuiltInPo& b : kBuiltIn)
-            if (b.code == language.code) po = b.text;
-        slot = std::make_unique<Translation>(language, po);
+        slot = std::make_unique<Translation>(language, builtInPo(language.code));
     }
     return *slot;
 }
