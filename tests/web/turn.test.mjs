@@ -20,15 +20,25 @@ const prompt = (page) =>
         if (!cover) return null;
         const menu = document.querySelector('section[data-window="main"]');
         const button = menu.querySelector('[data-name="Image7"]').getBoundingClientRect();
-        const hit = document.elementFromPoint(button.x + button.width / 2, button.y + button.height / 2);
+        const [x, y] = [button.x + button.width / 2, button.y + button.height / 2];
+        // Off the screen while the game is not yet laid out for the turned
+        // screen (the turn is seen before the resize): nothing to touch yet.
+        const reachable = x >= 0 && y >= 0 && x < window.innerWidth && y < window.innerHeight;
         return {
             role: cover.getAttribute("role"),
             label: cover.getAttribute("aria-label"),
             focused: document.activeElement === cover,
-            covers: cover.contains(hit),
+            covers: reachable ? cover.contains(document.elementFromPoint(x, y)) : null,
             gameInert: document.getElementById("stage").inert,
             drawn: cover.querySelector("svg").getBoundingClientRect().width,
         };
+    });
+
+// The prompt once it and the game under it are laid out for the turned screen.
+const turnedPrompt = (page, what) =>
+    waitFor(what, async () => {
+        const state = await prompt(page);
+        return state && state.covers !== null ? state : null;
     });
 
 const appleWidth = async (page) =>
@@ -101,7 +111,7 @@ test("asked to turn exactly where upright and drawn smaller than on a tablet hel
                 await openPicking(page, turned(screen));
                 // Upright again, the apples would be smaller than the promise.
                 await page.setViewport(viewport(screen));
-                assertAsks(await waitFor(`${what}: the prompt again`, () => prompt(page)), `${what} again`);
+                assertAsks(await turnedPrompt(page, `${what}: the prompt again`), `${what} again`);
                 const apple = await appleWidth(page);
                 assert.ok(apple < reference, `${what}: apple ${apple} px against ${reference} on the tablet`);
             } else {
@@ -141,7 +151,7 @@ test("a turn in the middle of Number Picking keeps the apples where they are, an
         assert.ok(hadFocus, "a widget has the focus");
 
         await page.setViewport(viewport(turned(phone)));
-        assertAsks(await waitFor("the prompt", () => prompt(page)), "turned upright");
+        assertAsks(await turnedPrompt(page, "the prompt"), "turned upright");
         await sleep(400);
         await page.setViewport(viewport(phone));
         await waitFor("the prompt gone", async () => (await prompt(page)) === null);
