@@ -50,16 +50,50 @@ const painted = (mark = "ready") =>
         check();
     });
 
-// The moments the page was painted, drawn and ready, kept by the page
-// itself as they come: the navigation's load event, which page.goto waits
-// for, comes later than the menu (it waits for pictures the core asks for
-// once it has started), and a check made after it would time that instead.
+// The moments the page was painted, kept by the page itself as they come:
+// the navigation's load event, which page.goto waits for, comes later than
+// the menu (it waits for pictures the core asks for once it has started),
+// and a check made after it would time that instead.
+//  - presented: every picture the menu shows, and its caption, as the
+//    browser first presented them (Element Timing), whichever element
+//    showed them: the build's copy of the menu in the markup, painted while
+//    the page's scripts start, or the page's own drawing. A frame a script
+//    waits for comes late while those scripts hold the main thread.
+//  - drawn: the page's own menu, which keeps a tap for the core, and
+//  - ready: the core's, which plays it; each with every shown picture
+//    decoded and the fonts loaded, then two frames.
 function notePainted() {
+    const first = {}; // element timing identifier -> first presented
+    let expected = null;
+    const check = () => {
+        if (!expected || !expected.every((name) => name in first)) return;
+        window.__painted("presented", Math.max(...expected.map((name) => first[name])));
+        expected = null;
+    };
+    new PerformanceObserver((list) => {
+        for (const e of list.getEntries())
+            if (!(e.identifier in first) || e.renderTime < first[e.identifier]) first[e.identifier] = e.renderTime;
+        check();
+    }).observe({ type: "element", buffered: true });
+    const timeEach = () => {
+        for (const el of document.querySelectorAll(".caption:not([elementtiming])")) el.setAttribute("elementtiming", "caption");
+        for (const img of document.querySelectorAll("[data-name] img:not([elementtiming])"))
+            img.setAttribute("elementtiming", img.closest("[data-name]").dataset.name);
+    };
+    new MutationObserver(timeEach).observe(document, { childList: true, subtree: true });
+    document.addEventListener("readystatechange", timeEach);
     const note = (mark) =>
         new MutationObserver((_, seen) => {
             if (!document.documentElement.dataset[mark]) return;
             seen.disconnect();
-            const imgs = [...document.querySelectorAll(".widget:not(.hidden) img")];
+            const shown = [...document.querySelectorAll(".window[data-window] .widget:not(.hidden)")].filter((w) =>
+                w.querySelector("img"),
+            );
+            if (mark === "drawn") {
+                expected = [...shown.map((w) => w.dataset.name), "caption"];
+                check();
+            }
+            const imgs = shown.map((w) => w.querySelector("img"));
             Promise.all(imgs.map((i) => i.decode().catch(() => {})))
                 .then(() => document.fonts.ready)
                 .then(() =>
@@ -85,13 +119,15 @@ async function coldLoad(browser, url, throttle) {
     const both = new Promise((resolve) => (bothPainted = resolve));
     await page.exposeFunction("__painted", (mark, ms) => {
         at[mark] = { ms, bytes };
-        if (at.drawn && at.ready) bothPainted();
+        if (at.presented && at.drawn && at.ready) bothPainted();
+        // A picture never presented (none should be) leaves no time.
+        if (mark === "ready") setTimeout(() => ((at.presented ??= { ms: NaN, bytes }), bothPainted()), 3000);
     });
     await page.evaluateOnNewDocument(notePainted);
     await page.goto(url);
     await both;
     await context.close();
-    return { ms: at.drawn.ms, readyMs: at.ready.ms, bytes: at.drawn.bytes };
+    return { ms: at.presented.ms, drawnMs: at.drawn.ms, readyMs: at.ready.ms, bytes: at.presented.bytes };
 }
 
 async function centre(page, win, name) {
@@ -111,11 +147,13 @@ try {
     // Navigation, cold: a fresh profile each time, nothing cached.
     for (const throttle of [0, 4]) {
         const times = [];
+        const drawnTimes = [];
         const readyTimes = [];
         let bytes = 0;
         for (let i = 0; i < runs; ++i) {
             const r = await coldLoad(chromium.browser, server.url, throttle);
             times.push(r.ms);
+            drawnTimes.push(r.drawnMs);
             readyTimes.push(r.readyMs);
             bytes = r.bytes;
         }
@@ -124,6 +162,11 @@ try {
             `navigation to the menu fully painted${how}`,
             throttle ? "<= 800 ms" : "<= 400 ms",
             `median ${fmt(median(times))}, worst ${fmt(Math.max(...times))} of ${runs}`,
+        );
+        report(
+            `navigation to the page's own menu drawn (main.js; a tap kept for the core)${how}`,
+            "none",
+            `median ${fmt(median(drawnTimes))}, worst ${fmt(Math.max(...drawnTimes))} of ${runs}`,
         );
         report(
             `navigation to the core's menu (the module started and drawn)${how}`,
