@@ -24,14 +24,10 @@ done
 # machine's wait for the menu); the pictures it shows, the background first,
 # preloaded by the page's head so that none waits for a script to name it;
 # and the core's constants as the page's constants.js (web/first_view.mjs).
-# The same view as plain markup, with its stylesheet, is what the browser
-# paints before any script has run.
 first_view=$(node "$top/web/first_view.mjs" "$module" "$out")
-view=$(echo "$first_view" | sed -n 1p) paint=$(echo "$first_view" | sed -n 2p) \
-    preloads=$(echo "$first_view" | sed -n '3,$p') awk '
+view=$(echo "$first_view" | sed -n 1p) preloads=$(echo "$first_view" | sed -n '2,$p') awk '
     /<!-- @FIRST-WINDOW@ -->/ { print ENVIRON["preloads"]; next }
     /<!-- @FIRST-VIEW@ -->/ { print ENVIRON["view"]; next }
-    /<!-- @FIRST-PAINT@ -->/ { print ENVIRON["paint"]; next }
     { print }' "$top/web/page/index.html" > "$out/index.html.new"
 if cmp -s "$out/index.html.new" "$out/index.html"; then rm "$out/index.html.new"; else mv "$out/index.html.new" "$out/index.html"; fi
 copy "$module/tallowby.js" "$out/tallowby.js"

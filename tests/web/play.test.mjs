@@ -133,29 +133,23 @@ describe("the menu", () => {
 });
 
 describe("before the module has started", () => {
-    /**
-     * A fresh page on the first view the build wrote in, the file named by
-     * `holding` (the module; or main.js, the page's own drawing) held back
-     * until let go.
-     */
-    async function openHeld({ touch = false, holding = ".wasm", width = 1280, height = 800 } = {}) {
+    /** A fresh page on the first view the build wrote in, its module held back until let go. */
+    async function openHeld({ touch = false } = {}) {
         const context = await site.browser.createBrowserContext();
         const page = await context.newPage();
         const errors = [];
         page.on("pageerror", (e) => errors.push(e.message));
         await page.evaluateOnNewDocument(listenToSound);
-        await page.setViewport({ width, height, hasTouch: touch });
+        await page.setViewport({ width: 1280, height: 800, hasTouch: touch });
         const held = [];
         let letGo = false;
         await page.setRequestInterception(true);
-        page.on("request", (r) => (r.url().endsWith(holding) && !letGo ? held.push(r) : r.continue()));
-        // Its load may wait for what is held.
-        const loading = page.goto(site.url);
-        await page.waitForSelector(holding === ".wasm" ? "html[data-drawn]" : "#first-paint");
+        page.on("request", (r) => (r.url().endsWith(".wasm") && !letGo ? held.push(r) : r.continue()));
+        await page.goto(site.url);
+        await page.waitForSelector("html[data-drawn]");
         const release = () => {
             letGo = true;
             for (const r of held.splice(0)) r.continue();
-            return loading;
         };
         return { page, errors, release, close: () => context.close() };
     }
@@ -192,55 +186,6 @@ describe("before the module has started", () => {
             assert.deepEqual(game.errors, []);
         } finally {
             await game.close();
-        }
-    });
-
-    // Each shown picture of the menu: its place on the screen and the
-    // variant drawn, by widget name.
-    const pictures = (page, root) =>
-        page.$$eval(`${root} [data-name]`, (widgets) =>
-            widgets
-                .filter((w) => !w.classList.contains("hidden") && w.querySelector("img"))
-                .map((w) => {
-                    const img = w.querySelector("img");
-                    const r = img.getBoundingClientRect();
-                    const src = img.currentSrc.slice(img.currentSrc.indexOf("pictures/"));
-                    return [w.dataset.name, { src, box: [r.left, r.top, r.width, r.height] }];
-                }),
-        );
-
-    test("the build's copy of the menu is painted before any script runs, where and as the page draws it", async () => {
-        // A laptop, a tablet, a phone on its side: each its own scale and pictures.
-        for (const [width, height] of [
-            [1280, 800],
-            [1024, 768],
-            [844, 390],
-        ]) {
-            const game = await openHeld({ holding: "main.js", width, height });
-            const { page } = game;
-            try {
-                await page.waitForFunction(() =>
-                    [...document.querySelectorAll("#first-paint img")].every((img) => img.complete && img.naturalWidth),
-                );
-                const copy = new Map(await pictures(page, "#first-paint"));
-                assert.equal(copy.size, 9, `${width} x ${height}: the menu's pictures`);
-                assert.equal(await page.$("section[data-window]"), null, "nothing drawn by a script yet");
-                await game.release();
-                await page.waitForSelector("html[data-ready]");
-                const own = new Map(await pictures(page, 'section[data-window="main"]'));
-                assert.deepEqual([...own.keys()].sort(), [...copy.keys()].sort());
-                for (const [name, { src, box }] of own) {
-                    const was = copy.get(name);
-                    assert.equal(was.src, src, `${width} x ${height}: ${name}'s variant`);
-                    box.forEach((v, i) =>
-                        assert.ok(Math.abs(v - was.box[i]) <= 1, `${width} x ${height}: ${name} at ${was.box} then ${box}`),
-                    );
-                }
-                assert.equal(await page.$("#first-paint"), null, "the copy gone once the page's own menu is up");
-                assert.deepEqual(game.errors, []);
-            } finally {
-                await game.close();
-            }
         }
     });
 

@@ -586,12 +586,9 @@ function drawFirstView() {
 function firstViewPainted() {
     const shown = [...stage.querySelectorAll(".widget:not(.hidden) img")];
     const decoded = Promise.all(shown.map((img) => img.decode().catch(() => {})));
-    // The build's copy, which the browser painted before this script ran,
-    // goes once this drawing over it can show every picture.
-    return decoded.then(dropFirstPaint).then(framePainted);
+    const painted = decoded.then(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+    return Promise.race([painted, new Promise((done) => setTimeout(done, 1000))]);
 }
-
-const dropFirstPaint = () => document.getElementById("first-paint")?.remove();
 
 // The game's texts in the language the address asks for (?lang=es, which a
 // teacher can bookmark), else in the first of the browser's we have.
@@ -606,19 +603,8 @@ function chooseLanguage() {
     labelTurning(shown);
 }
 
-// One frame painted, or a moment passed (a tab in the background paints none).
-const framePainted = () =>
-    Promise.race([
-        new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))),
-        new Promise((done) => setTimeout(done, 1000)),
-    ]);
-
 async function main() {
     watchTurning(stage);
-    // The browser paints the build's copy of the menu first: this page's own
-    // drawing, then the module, would hold the main thread, and the screen,
-    // for a slow processor's while.
-    if (document.getElementById("first-paint")) await framePainted();
     drawFirstView();
     await firstViewPainted();
     core = await window.createTallowby({ web });
@@ -630,7 +616,6 @@ async function main() {
         render();
     }
     waiting = null;
-    dropFirstPaint();
     document.documentElement.dataset.drawn = "true";
     document.documentElement.dataset.ready = "true";
     // The cues once the menu is drawn: decoded long before a child's first
