@@ -55,10 +55,9 @@ const painted = (mark = "ready") =>
 // the menu (it waits for pictures the core asks for once it has started),
 // and a check made after it would time that instead.
 //  - presented: every picture the menu shows, and its caption, as the
-//    browser first presented them (Element Timing), whichever element
-//    showed them: the build's copy of the menu in the markup, painted while
-//    the page's scripts start, or the page's own drawing. A frame a script
-//    waits for comes late while those scripts hold the main thread.
+//    browser first presented them (Element Timing), whatever element
+//    showed them. A frame a script waits for comes late while the page's
+//    scripts (the module's compile and start) hold the main thread.
 //  - drawn: the page's own menu, which keeps a tap for the core, and
 //  - ready: the core's, which plays it; each with every shown picture
 //    decoded and the fonts loaded, then two frames.
