@@ -11,14 +11,6 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-bool hasLetter(const std::string& text) {
-    // Any byte past ASCII is part of a letter in the texts we have.
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x80 || std::isalpha(byte);
-    });
-}
-
 constexpr OwnText kFrontEndTexts[] = {
     {"Goodbye", "The web page: what a screen reader calls the panel shown after EXIT."},
     {"Thank you for playing Tallowby. Goodbye!",
@@ -30,6 +22,13 @@ constexpr OwnText kFrontEndTexts[] = {
 
 } // namespace
 
+bool hasLetter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || std::isalpha(byte);
+    });
+}
+
 std::span<const OwnText> frontEndTexts() {
     return kFrontEndTexts;
 }
@@ -39,6 +38,8 @@ std::vector<ShownText> shownTexts(const Forms& app) {
     for (const FormDef* form : app.definitions()) {
         if (hasLetter(form->caption))
             found.push_back({.text = form->caption,
+                             .form = form,
+                             .def = nullptr,
                              .window = form->name,
                              .caption = form->caption,
                              .widget = {},
@@ -54,6 +55,8 @@ std::vector<ShownText> shownTexts(const Forms& app) {
                 if (!hasLetter(text)) continue;
                 const std::optional<Font>& font = w.font ? w.font : form->font;
                 found.push_back({.text = text,
+                                 .form = form,
+                                 .def = &w,
                                  .window = form->name,
                                  .caption = form->caption,
                                  .widget = w.name,

@@ -14,8 +14,15 @@ namespace tallowby {
 
 class Forms;
 
+// Whether a text has a letter: a number alone, or punctuation, is no
+// translator's business. Any byte past ASCII counts, as part of a letter in
+// the texts we have.
+bool hasLetter(const std::string& text);
+
 struct ShownText {
     std::string text;
+    const FormDef* form = nullptr;
+    const WidgetDef* def = nullptr; // null for the window's caption
     std::string window;  // the window's name
     std::string caption; // and its caption, as a reader knows the window
     std::string widget;  // empty for the window's caption
@@ -26,9 +33,8 @@ struct ShownText {
     bool bold = false;
 };
 
-// Each window's caption and each text of its table that holds a letter (a
-// number alone is no translator's business), a widget's other texts after
-// its own, in the windows' order.
+// Each window's caption and each text of its table that has a letter, a
+// widget's other texts after its own, in the windows' order.
 std::vector<ShownText> shownTexts(const Forms& app);
 
 // The few texts a front end shows of its own, beside the game's windows,

@@ -4,6 +4,7 @@
 #include "core/activities/registry.h"
 #include "core/catalogue.h"
 #include "core/forms/number_text.h"
+#include "core/language/texts.h"
 #include "core/language/translation.h"
 #include "core/menu/main_menu.h"
 
@@ -59,9 +60,7 @@ void engine(Report& r, const Forms& app) {
 void translated(Report& r, const Forms& app) {
     static std::set<std::string> known;
     const auto check = [&r](const std::string& window, const std::string& text) {
-        if (std::none_of(text.begin(), text.end(),
-                         [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
-            return;
+        if (!hasLetter(text)) return;
         if (!known.insert(text).second) return;
         for (const Language& l : languages())
             if (&l != &english() && !Translation::builtIn(l).shows(text)) {
