@@ -170,6 +170,17 @@ FittedText fitText(const QFont& font, const QString& text, const QString& englis
     return {fitted, false};
 }
 
+QFont FormPainter::fittedFont(const QFont& font, const QString& text, const QString& english, QSize box,
+                              int flags) {
+    if (text == english) return font;
+    const QString key = QStringList{font.key(), text, QString::number(box.width()), QString::number(box.height()),
+                                    QString::number(flags)}
+                            .join(QChar(0x1f));
+    const auto kept = fitted_.constFind(key);
+    if (kept != fitted_.constEnd()) return *kept;
+    return *fitted_.insert(key, fitText(font, text, english, box, flags).font);
+}
+
 QRect FormPainter::damageArea(bool shape, const Rect& r) const {
     const QRect box = Viewport::pixels(r);
     return view_.damageArea(shape ? framed(box) : box);
@@ -386,9 +397,8 @@ void FormPainter::paint(QPainter& p, const QRegion& region, const QPalette& pale
             p.save();
             const int flags = Qt::TextWordWrap | Qt::AlignTop | alignment(w.def->align);
             const QString text = QString::fromStdString(session_.translation().shown(w.text));
-            const QFont font = fitText(labelFont(w.def->font, def.font), text, QString::fromStdString(w.text),
-                                       box.size(), flags)
-                                   .font;
+            const QFont font =
+                fittedFont(labelFont(w.def->font, def.font), text, QString::fromStdString(w.text), box.size(), flags);
             // Lines beyond the height are cut off; a capital's accent (Č, É),
             // which may stand a hair above the font's ascent, is not.
             const int accents = static_cast<int>(std::ceil(0.1 * QFontInfo(font).pixelSize()));
@@ -419,7 +429,7 @@ void FormPainter::paint(QPainter& p, const QRegion& region, const QPalette& pale
             {
                 const int flags = Qt::AlignCenter | Qt::TextWordWrap;
                 const QString text = QString::fromStdString(session_.translation().shown(w.text));
-                p.setFont(fitText(p.font(), text, QString::fromStdString(w.text), box.size(), flags).font);
+                p.setFont(fittedFont(p.font(), text, QString::fromStdString(w.text), box.size(), flags));
                 p.drawText(box, flags, text);
             }
             break;

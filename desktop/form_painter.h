@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 
 #include <optional>
@@ -77,6 +78,9 @@ class FormPainter {
     // Draws the background widget from its backdrop where one was made
     // ahead for this very size; false where it is drawn as any picture.
     bool paintBackdrop(QPainter& p, int index, qreal devicePixelRatio);
+    // A text's font as fitText fits it, kept for a translated text: a
+    // repaint (each move of a drag) would otherwise measure it afresh.
+    QFont fittedFont(const QFont& font, const QString& text, const QString& english, QSize box, int flags);
     // The border where the region reaches past the form.
     void paintBorder(QPainter& p, const QRegion& region, const QPalette& palette, qreal devicePixelRatio);
 
@@ -100,6 +104,7 @@ class FormPainter {
     const Border& border(const QPalette& palette, qreal devicePixelRatio);
     std::optional<Border> border_;
     std::optional<Backdrop> backdrop_;
+    QHash<QString, QFont> fitted_; // by font, text, box and alignment
 };
 
 } // namespace tallowby
