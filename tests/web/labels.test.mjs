@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every label of every window that play reaches, with the texts play gives
-// it, at a laptop's size and a phone's, in chromium, Firefox ESR and
-// WebKitGTK: its text drawn whole within its box, on no more lines than the
-// box holds. The boxes were made for the desktop's text and some are filled
+// it, at a laptop's size and a phone's, and in every language at a laptop's,
+// in chromium, Firefox ESR and WebKitGTK: its text drawn whole within its
+// box, on no more lines than the box holds. The boxes were made for the desktop's text and some are filled
 // to the last pixel, so a pixel more of an engine's glyph widths wraps a word
 // onto a line nobody sees, or cuts a letter off. The check reads only what
 // every engine has (Range rectangles, computed styles, canvas text metrics).
@@ -223,6 +223,14 @@ async function walk(tab) {
     return faults;
 }
 
+// The translations the game is built with, each walked the same way at a
+// laptop's size.
+const LANGUAGES = readdirSync(join(top, "assets/catalogue/po"))
+    .filter((f) => f.endsWith(".po"))
+    .map((f) => f.slice(0, -3).replace("_", "-"));
+
+test("the translations are there", () => assert.ok(LANGUAGES.length >= 9, LANGUAGES.join(" ")));
+
 for (const engine of engines) {
     describe(`every label's text is drawn whole in its box, in ${engine.name}`, () => {
         const site = servedIn(engine);
@@ -238,27 +246,16 @@ for (const engine of engines) {
                 }
             });
         }
+        for (const lang of LANGUAGES)
+            test(`in ${lang}, at ${SIZES[0].name}`, async () => {
+                const tab = await openGame(site.browser, `${site.url}?lang=${lang}`, SIZES[0]);
+                try {
+                    assert.equal(await tab.run(() => document.documentElement.lang), lang);
+                    assert.deepEqual(await walk(tab), []);
+                    assert.deepEqual(await tab.errors(), []);
+                } finally {
+                    await tab.close();
+                }
+            });
     });
 }
-
-// Every translation walked the same way, in chromium at a laptop's size: the
-// languages are the translations the game is built with.
-const LANGUAGES = readdirSync(join(top, "assets/catalogue/po"))
-    .filter((f) => f.endsWith(".po"))
-    .map((f) => f.slice(0, -3).replace("_", "-"));
-
-describe("every label's text is drawn whole in its box, in every language, in chromium", () => {
-    const site = servedIn(engines[0]);
-    test("the translations are there", () => assert.ok(LANGUAGES.length >= 9, LANGUAGES.join(" ")));
-    for (const lang of LANGUAGES)
-        test(`in ${lang}`, async () => {
-            const tab = await openGame(site.browser, `${site.url}?lang=${lang}`, SIZES[0]);
-            try {
-                assert.equal(await tab.run(() => document.documentElement.lang), lang);
-                assert.deepEqual(await walk(tab), []);
-                assert.deepEqual(await tab.errors(), []);
-            } finally {
-                await tab.close();
-            }
-        });
-});
