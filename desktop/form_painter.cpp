@@ -173,8 +173,8 @@ FittedText fitText(const QFont& font, const QString& text, const QString& englis
 QFont FormPainter::fittedFont(const QFont& font, const QString& text, const QString& english, QSize box,
                               int flags) {
     if (text == english) return font;
-    const QString key = QStringList{font.key(), text, QString::number(box.width()), QString::number(box.height()),
-                                    QString::number(flags)}
+    const QString key = QStringList{font.key(), text, QString::number(box.width()),
+                                    QString::number(box.height()), QString::number(flags)}
                             .join(QChar(0x1f));
     const auto kept = fitted_.constFind(key);
     if (kept != fitted_.constEnd()) return *kept;
@@ -397,8 +397,8 @@ void FormPainter::paint(QPainter& p, const QRegion& region, const QPalette& pale
             p.save();
             const int flags = Qt::TextWordWrap | Qt::AlignTop | alignment(w.def->align);
             const QString text = QString::fromStdString(session_.translation().shown(w.text));
-            const QFont font =
-                fittedFont(labelFont(w.def->font, def.font), text, QString::fromStdString(w.text), box.size(), flags);
+            const QFont font = fittedFont(labelFont(w.def->font, def.font), text,
+                                          QString::fromStdString(w.text), box.size(), flags);
             // Lines beyond the height are cut off; a capital's accent (Č, É),
             // which may stand a hair above the font's ascent, is not.
             const int accents = static_cast<int>(std::ceil(0.1 * QFontInfo(font).pixelSize()));

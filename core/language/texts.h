@@ -23,9 +23,9 @@ struct ShownText {
     std::string text;
     const FormDef* form = nullptr;
     const WidgetDef* def = nullptr; // null for the window's caption
-    std::string window;  // the window's name
-    std::string caption; // and its caption, as a reader knows the window
-    std::string widget;  // empty for the window's caption
+    std::string window;             // the window's name
+    std::string caption;            // and its caption, as a reader knows the window
+    std::string widget;             // empty for the window's caption
     WidgetKind kind = WidgetKind::Label;
     int width = 0; // the box, in pixels; 0 for a caption
     int height = 0;

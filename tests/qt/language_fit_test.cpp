@@ -44,7 +44,8 @@ class LanguageFitTest : public QObject {
                 if (!fitted.fits || size < kSmallestFit - 1e-9)
                     faults << QString("%1 %2.%3 \"%4\": does not fit %5 px where the English does")
                                   .arg(QString::fromUtf8(language.code.data(), language.code.size()))
-                                  .arg(QString::fromStdString(t.window), QString::fromStdString(t.widget), text)
+                                  .arg(QString::fromStdString(t.window), QString::fromStdString(t.widget),
+                                       text)
                                   .arg(box.width());
             }
         }
