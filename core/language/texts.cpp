@@ -38,8 +38,6 @@ std::vector<ShownText> shownTexts(const Forms& app) {
     for (const FormDef* form : app.definitions()) {
         if (hasLetter(form->caption))
             found.push_back({.text = form->caption,
-                             .form = form,
-                             .def = nullptr,
                              .window = form->name,
                              .caption = form->caption,
                              .widget = {},
@@ -47,7 +45,9 @@ std::vector<ShownText> shownTexts(const Forms& app) {
                              .width = 0,
                              .height = 0,
                              .points = 0,
-                             .bold = false});
+                             .bold = false,
+                             .form = form,
+                             .def = nullptr});
         for (const WidgetDef& w : form->widgets) {
             std::vector<std::string> texts = w.otherTexts;
             texts.insert(texts.begin(), w.text);
@@ -55,8 +55,6 @@ std::vector<ShownText> shownTexts(const Forms& app) {
                 if (!hasLetter(text)) continue;
                 const std::optional<Font>& font = w.font ? w.font : form->font;
                 found.push_back({.text = text,
-                                 .form = form,
-                                 .def = &w,
                                  .window = form->name,
                                  .caption = form->caption,
                                  .widget = w.name,
@@ -64,7 +62,9 @@ std::vector<ShownText> shownTexts(const Forms& app) {
                                  .width = static_cast<int>(w.width / kTwipsPerPixel),
                                  .height = static_cast<int>(w.height / kTwipsPerPixel),
                                  .points = font ? font->points : 0,
-                                 .bold = font && font->bold});
+                                 .bold = font && font->bold,
+                                 .form = form,
+                                 .def = &w});
             }
         }
     }

@@ -21,16 +21,18 @@ bool hasLetter(const std::string& text);
 
 struct ShownText {
     std::string text;
-    const FormDef* form = nullptr;
-    const WidgetDef* def = nullptr; // null for the window's caption
-    std::string window;             // the window's name
-    std::string caption;            // and its caption, as a reader knows the window
-    std::string widget;             // empty for the window's caption
+    std::string window;  // the window's name
+    std::string caption; // and its caption, as a reader knows the window
+    std::string widget;  // empty for the window's caption
     WidgetKind kind = WidgetKind::Label;
     int width = 0; // the box, in pixels; 0 for a caption
     int height = 0;
     float points = 0; // the font's size; 0 where the front end's own
     bool bold = false;
+
+    // The tables it comes from; no widget's for the window's caption.
+    const FormDef* form = nullptr;
+    const WidgetDef* def = nullptr;
 };
 
 // Each window's caption and each text of its table that has a letter, a
