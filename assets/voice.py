@@ -19,7 +19,20 @@ synthetic voice, and finished the same way.
 
 Run with /usr/bin/python3 (numpy) with text2wave (festival,
 festvox-us-slt-hts) and sox on the PATH; output is the same on every run.
+
+The other languages are spoken at build time, never committed: each phrase's
+translation (catalogue/po/LANG.po, context "voice") by that language's voice
+(LANGUAGES), finished the same way, and written encoded for where it plays:
+
+    voice.py --language de --format opus DIR   the desktop's Ogg Opus
+    voice.py --language de --format mp3 DIR    the web page's MP3
+    voice.py --language de --format wav DIR    the finished sound itself
+
+A recording in voice/recordings/LANG/ under a phrase's file name takes that
+line's place, as recordings/ does for English.
 """
+import argparse
+import hashlib
 import os
 import re
 import subprocess
@@ -29,6 +42,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 import numpy as np
 
+import po
 from sounds import FADE, TARGET_RMS_DB, write_wav
 
 RATE = 16000
@@ -36,6 +50,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, "catalogue", "phrases.tsv")
 OUT = os.path.join(HERE, "voice")
 RECORDINGS = os.path.join(HERE, "recordings")
+# The other languages' finished sounds, shared by every build of the tree.
+CACHE = os.path.join(os.path.dirname(HERE), "build-voice")
 
 # The engine's speed for a sentence: slower than the voice's own pace, for
 # children, who follow about 120 to 150 words a minute. The HTS engine slows
@@ -53,7 +69,6 @@ MAX_LEAD_IN = 0.05    # s: what check.py allows
 DECAY = 0.03          # s kept after the last sample above END_DB, for the voice to die away
 END_DB = -55.0
 HOLD = 0.01          # s: the limiter lowers the gain this long either side of a peak
-VOICE = "(voice_cmu_us_slt_arctic_hts)"
 NAME = re.compile(r"^[a-z0-9][a-z0-9-]*\.wav$")
 
 
@@ -96,17 +111,89 @@ def resampled(path):
     return np.frombuffer(raw, dtype="<f4").astype(np.float64)
 
 
-def synthesise(text, folder, name):
+class Festival:
+    """A Festival voice, which reads its text in the voice's own encoding."""
+
+    def __init__(self, voice, encoding, package, hts=False, slower=1.0, cuts_off=True):
+        self.voice, self.encoding, self.package, self.hts = voice, encoding, package, hts
+        self.slower = slower  # beyond English's pace, for a voice that speaks faster
+        self.cuts_off = cuts_off  # may start or stop mid-sound (see soften_cuts)
+
+    def speak(self, text, src, wav):
+        with open(src, "w", encoding=self.encoding) as f:
+            f.write(text + "\n")
+        speed = (WORD_SPEED if len(text.split()) == 1 else SPEED) / self.slower
+        if self.hts:
+            # The HTS engine ignores Duration_Stretch; its own speed (-r) sets the pace.
+            pace = f'(set! hts_engine_params (append hts_engine_params (list (list "-r" {speed:.4f}))))'
+        else:
+            pace = f"(Parameter.set 'Duration_Stretch {1 / speed:.4f})"
+        subprocess.run(["text2wave", "-eval", f"(voice_{self.voice})", "-eval", pace, src, "-o", wav],
+                       check=True, capture_output=True)
+
+
+class ESpeak:
+    """eSpeak NG at a child's pace, in words a minute (its own is 175): as
+    many syllables a second as the English voice says, for a language whose
+    words are longer or shorter."""
+
+    def __init__(self, voice, pace):
+        self.voice, self.package, self.pace = voice, "espeak-ng", pace
+        self.cuts_off = True
+
+    def speak(self, text, src, wav):
+        pace = round(self.pace * 1.15) if len(text.split()) == 1 else self.pace
+        subprocess.run(["espeak-ng", "-v", self.voice, "-s", str(pace), "-w", wav, text],
+                       check=True, capture_output=True)
+
+
+ENGLISH = Festival("cmu_us_slt_arctic_hts", "utf-8", "festvox-us-slt-hts", hts=True, cuts_off=False)
+
+# The voice of each language, by its translation's code: the most natural
+# Debian has in main for it, slowed where it speaks more syllables a second
+# than the English voice (tests/voice holds every language to the same
+# pace). Czech is Dita's adult voice; Spanish is Castilian.
+LANGUAGES = {
+    "ca": Festival("upc_ca_ona_hts", "iso-8859-1", "festvox-ca-ona-hts", hts=True),
+    "cs": Festival("czech_dita", "iso-8859-2", "festvox-czech-dita", slower=1.1),
+    "de": ESpeak("de", 135),
+    "es": ESpeak("es", 115),
+    "fi": Festival("suo_fi_lj_diphone", "iso-8859-1", "festvox-suopuhe-lj", slower=1.2),
+    "fr": ESpeak("fr", 115),
+    "it": Festival("lp_diphone", "iso-8859-1", "festvox-italp16k", slower=1.2),
+    "pt_BR": ESpeak("pt-br", 115),
+    "ru": Festival("msu_ru_nsh_clunits", "utf-8", "festvox-ru"),
+}
+
+
+def synthesise(voice, text, folder, name):
     src = os.path.join(folder, name + ".txt")
     wav = os.path.join(folder, name)
-    with open(src, "w", encoding="utf-8") as f:
-        f.write(text + "\n")
-    # The HTS engine ignores Duration_Stretch; its own speed (-r) sets the pace.
-    speed = WORD_SPEED if len(text.split()) == 1 else SPEED
-    pace = f'(set! hts_engine_params (append hts_engine_params (list (list "-r" {speed:.4f}))))'
-    subprocess.run(["text2wave", "-eval", VOICE, "-eval", pace, src, "-o", wav],
-                   check=True, capture_output=True)
-    return resampled(wav)
+    voice.speak(text, src, wav)
+    y = resampled(wav)
+    return soften_cuts(y) if voice.cuts_off else y
+
+
+def soften_cuts(y):
+    """The sound faded in and out over twice FADE where it starts and stops.
+
+    eSpeak and the diphone voices may begin or end their output mid-sound, at
+    a loud sample right next to digital silence: a click, which the fades of
+    finish, at the file's ends, never reach once it trims the silence."""
+    # 60 dB under the loudest sample: what the finished file would hold as
+    # a faint crackle before and after (the resampler's ringing, a stray
+    # sample) is silence here, and the fades start where the voice does.
+    heard = np.flatnonzero(np.abs(y) > np.abs(y).max() * 10 ** (-60 / 20))
+    if len(heard) == 0:
+        return y
+    y = y.copy()
+    first, last = heard[0], heard[-1] + 1
+    n = min(int(2 * FADE * RATE), (last - first) // 2)  # as finish fades: the gain comes after
+    y[:first] = 0
+    y[last:] = 0
+    y[first:first + n] *= rise(n)
+    y[last - n:last] *= rise(n)[::-1]
+    return y
 
 
 def limit(x, cap):
@@ -149,26 +236,116 @@ def finish(y):
         # limiter takes a little of it back, so set it and limit again.
         for _ in range(6):
             x = limit(x * 10 ** ((TARGET_RMS_DB - loudness_db(x)) / 20), cap)
+    # A soft first sound (an "f") that only the first gain made loud enough
+    # leaves a longer lead-in than allowed once the loudness is set: cut to it.
+    late = onset(x, ONSET_DB) - int(MAX_LEAD_IN * RATE)
+    if late > 0:
+        x = x[late + int((MAX_LEAD_IN - LEAD_IN) * RATE):].copy()
+        x[:n] *= rise(n)
     return x
 
 
-def render(phrase, folder):
+def render(phrase, folder, voice=ENGLISH, recordings=RECORDINGS):
+    """The phrase's finished sound: its recording if there is one, else the voice's."""
     name, text = phrase
-    recording = os.path.join(RECORDINGS, name)
-    y = resampled(recording) if os.path.exists(recording) else synthesise(text, folder, name)
-    write_wav(os.path.join(OUT, name), finish(y), RATE)
+    recording = os.path.join(recordings, name)
+    return finish(resampled(recording) if os.path.exists(recording)
+                  else synthesise(voice, text, folder, name))
+
+
+def translated(phrases, language):
+    """The phrases in the language, by its translation's voice lines."""
+    lines = {english: text for context, english, text, _ in
+             po.read_po(os.path.join(HERE, "catalogue", "po", language + ".po"))
+             if context == "voice"}
+    missing = [text for _, text in phrases if not lines.get(text)]
+    if missing:
+        raise ValueError(f"{language}.po does not say {missing[0]!r}")
+    return [(name, lines[text]) for name, text in phrases]
+
+
+def write(path, y, form, folder):
+    """The finished sound written as the platform plays it."""
+    if form == "wav":
+        write_wav(path, y, RATE)
+        return
+    wav = os.path.join(folder, os.path.basename(path) + ".wav")
+    write_wav(wav, y, RATE)
+    if form == "opus":
+        # Speech at 32 kbit/s keeps every consonant; opusfile undoes the
+        # encoder's lead-in, so the speech starts where it did.
+        command = ["opusenc", "--quiet", "--bitrate", "32", "--speech", wav, path]
+    else:
+        command = ["lame", "--quiet", "--noreplaygain", "-m", "m", "-b", "48", wav, path]
+    subprocess.run(command, check=True, capture_output=True)
+
+
+def cached(phrase, folder, voice, recordings, cache):
+    """render's sound, kept in cache under a key of everything it comes from,
+    so that each build (desktop, sanitizers, web) speaks a line only once."""
+    name, text = phrase
+    recording = os.path.join(recordings, name)
+    key = hashlib.sha256()
+    for source in (__file__, os.path.join(HERE, "sounds.py")):
+        with open(source, "rb") as f:
+            key.update(f.read())
+    key.update(repr((vars(voice), text)).encode())
+    if os.path.exists(recording):
+        with open(recording, "rb") as f:
+            key.update(f.read())
+    wav = os.path.join(cache, name)
+    stamp = wav + ".key"
+    if os.path.exists(stamp) and os.path.exists(wav):
+        with open(stamp) as f:
+            if f.read() == key.hexdigest():
+                return resampled(wav)
+    y = render(phrase, folder, voice, recordings)
+    # Written whole, then put in place: a build beside this one never reads half.
+    part = f"{wav}.{os.getpid()}.part"
+    write_wav(part, y, RATE)
+    os.replace(part, wav)
+    with open(part, "w") as f:
+        f.write(key.hexdigest())
+    os.replace(part, stamp)
+    return y
+
+
+def speak_all(phrases, out, form, voice, recordings, cache=None):
+    os.makedirs(out, exist_ok=True)
+    extension = "." + form
+    wanted = {name[:-len(".wav")] + extension for name, _ in phrases}
+    for stale in sorted(set(os.listdir(out)) - wanted):
+        if os.path.isfile(os.path.join(out, stale)):  # recordings/ stays
+            os.remove(os.path.join(out, stale))
+
+    def one(phrase, folder):
+        y = cached(phrase, folder, voice, recordings, cache) if cache else render(phrase, folder, voice, recordings)
+        write(os.path.join(out, phrase[0][:-len(".wav")] + extension), y, form, folder)
+
+    if cache:
+        os.makedirs(cache, exist_ok=True)
+    with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        list(pool.map(lambda p: one(p, folder), phrases))
+    size = sum(os.path.getsize(os.path.join(out, name)) for name in wanted)
+    print(f"wrote {len(phrases)} phrases into {out}, {size / 1e6:.2f} MB")
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--language", choices=sorted(LANGUAGES))
+    parser.add_argument("--format", choices=("wav", "opus", "mp3"), default="wav")
+    parser.add_argument("out", nargs="?")
+    args = parser.parse_args()
     phrases = read_table()
-    os.makedirs(OUT, exist_ok=True)
-    wanted = {name for name, _ in phrases}
-    for stale in sorted(set(os.listdir(OUT)) - wanted):
-        os.remove(os.path.join(OUT, stale))
-    with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(2) as pool:
-        list(pool.map(lambda p: render(p, folder), phrases))
-    size = sum(os.path.getsize(os.path.join(OUT, name)) for name in wanted)
-    print(f"wrote {len(phrases)} phrases into {os.path.relpath(OUT)}, {size / 1e6:.2f} MB")
+    if args.language is None:
+        speak_all(phrases, args.out or OUT, args.format, ENGLISH, RECORDINGS)
+        return 0
+    if args.out is None:
+        parser.error("a language is written to a folder of the build, never into the tree")
+    speak_all(translated(phrases, args.language), args.out, args.format,
+              LANGUAGES[args.language], os.path.join(OUT, "recordings", args.language),
+              os.path.join(CACHE, args.language))
+    return 0
 
 
 if __name__ == "__main__":

@@ -24,6 +24,8 @@ FADE = 0.005              # s: nothing may rise from or fall to silence faster
 LOUDNESS_SPREAD = 2.0     # dB between the quietest and the loudest phrase
 CUE_DIFFERENCE = 3.0      # dB at most between any phrase and any cue
 LONGEST = 6.0             # s: a phrase is a sentence or two, not a speech
+# Another language says the same sentence in more syllables, at the same pace.
+LONGEST_TRANSLATED = 7.5
 
 
 def read_wav(path):
@@ -60,11 +62,12 @@ def fade_excess(x, rate):
 
 
 def check_voice(folder=os.path.join(HERE, "voice"), table=os.path.join(HERE, "catalogue", "phrases.tsv"),
-                cues=os.path.join(HERE, "sounds")):
+                cues=os.path.join(HERE, "sounds"), longest=LONGEST):
     """Returns the faults of the phrase files and a line of figures per phrase."""
     faults, figures, loudness = [], [], {}
     names = [name for name, _ in read_table(table)]
-    present = set(os.listdir(folder)) if os.path.isdir(folder) else set()
+    present = ({f for f in os.listdir(folder) if f.endswith(".wav") and os.path.isfile(os.path.join(folder, f))}
+               if os.path.isdir(folder) else set())  # recordings/ is no phrase
     faults += [f"missing phrase {name}" for name in names if name not in present]
     faults += [f"{name} is in voice/ but not in the phrase table" for name in sorted(present - set(names))]
     onset_level = 32768 * 10 ** (ONSET_DB / 20)
@@ -95,7 +98,7 @@ def check_voice(folder=os.path.join(HERE, "voice"), table=os.path.join(HERE, "ca
         peak = np.abs(x).max()
         if peak > 32768 * 10 ** (PEAK_DB / 20) + 2:
             faults.append(f"{name}: peaks at {20 * np.log10(peak / 32768):.1f} dB, above {PEAK_DB}")
-        if len(s) / RATE > LONGEST:
+        if len(s) / RATE > longest:
             faults.append(f"{name}: {len(s) / RATE:.1f} s long")
         loudness[name] = loudness_db(x)
         figures.append(f"{name:30s} {loudness[name]:6.2f} dB  lead-in {lead_in * 1000:3.0f} ms  "

@@ -16,10 +16,14 @@ target_compile_definitions(tallowby PRIVATE TALLOWBY_APP_ID="${TALLOWBY_APP_ID}"
 set(TALLOWBY_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/tallowby)
 
 # The game reads its cues from the folder that holds the program file, and
-# its spoken phrases from voice/ in that folder.
+# its spoken phrases from voice/ in that folder, another language's from
+# voice/<code>/.
 install(TARGETS tallowby RUNTIME DESTINATION ${TALLOWBY_INSTALL_DIR})
 install(FILES ${TALLOWBY_CUE_FILES} DESTINATION ${TALLOWBY_INSTALL_DIR})
 install(FILES ${TALLOWBY_PHRASE_FILES} DESTINATION ${TALLOWBY_INSTALL_DIR}/voice)
+foreach(code IN LISTS TALLOWBY_LANGUAGE_VOICES)
+    install(FILES ${TALLOWBY_VOICE_FILES_${code}} DESTINATION ${TALLOWBY_INSTALL_DIR}/voice/${code})
+endforeach()
 
 # The link on the PATH is made here and installed like a file, so that the
 # install manifest lists it and removing the listed files leaves nothing.

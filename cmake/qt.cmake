@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Qt front end, the program, its pictures and its sound cues.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Multimedia)
+# The translated phrases are Ogg Opus (cmake/voice.cmake).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(OPUSFILE REQUIRED IMPORTED_TARGET opusfile)
 
 
 add_library(tallowby_qt STATIC
@@ -17,7 +20,7 @@ add_library(tallowby_qt STATIC
     desktop/clip.cpp
     desktop/sound_channel.cpp
 )
-target_link_libraries(tallowby_qt PUBLIC tallowby_core Qt6::Widgets Qt6::Multimedia)
+target_link_libraries(tallowby_qt PUBLIC tallowby_core Qt6::Widgets Qt6::Multimedia PRIVATE PkgConfig::OPUSFILE)
 
 # The rendered pictures are data, not sources: every file the asset tool
 # writes is compiled in, and a test checks them against the catalogue.

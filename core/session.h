@@ -36,7 +36,11 @@ class Session {
     // English, the game's own, until another is set. The windows and their
     // rules stay as they are: a front end translates as it shows a text.
     const Translation& translation() const { return *translation_; }
-    void setLanguage(const Language& language) { translation_ = &Translation::builtIn(language); }
+    // The voice speaks it from its next phrase.
+    void setLanguage(const Language& language) {
+        translation_ = &Translation::builtIn(language);
+        forms_.voice().setLanguage(language.code);
+    }
 
     // The mouse (or a pen) pressed `button` at (x, y), twips of `window`'s
     // client area; `buttonsDown` are those the toolkit says are down now,

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <opusfile.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -82,6 +84,35 @@ std::optional<Clip> decodeWave(const QByteArray& file) {
     return std::nullopt;
 }
 
+std::optional<Clip> decodeOpus(const QByteArray& file) {
+    if (!file.startsWith("OggS")) return std::nullopt;
+    int error = 0;
+    OggOpusFile* stream =
+        op_open_memory(reinterpret_cast<const unsigned char*>(file.constData()), file.size(), &error);
+    if (!stream) return std::nullopt;
+    const int channels = op_channel_count(stream, -1);
+    std::optional<Clip> clip;
+    if (channels >= 1 && channels <= 8 && op_link_count(stream) == 1) {
+        clip = Clip{48000, channels, {}};
+        // opusfile gives whole frames of every channel, at most 120 ms a call.
+        std::vector<opus_int16> buffer(static_cast<std::size_t>(5760 * channels));
+        for (;;) {
+            const int frames = op_read(stream, buffer.data(), static_cast<int>(buffer.size()), nullptr);
+            if (frames < 0) clip.reset(); // a damaged file says nothing rather than half
+            if (frames <= 0) break;
+            clip->samples.append(reinterpret_cast<const char*>(buffer.data()),
+                                 qsizetype{frames} * 2 * channels);
+            if (clip->samples.size() > kLargestFile) {
+                clip.reset();
+                break;
+            }
+        }
+        if (clip && clip->samples.isEmpty()) clip.reset();
+    }
+    op_free(stream);
+    return clip;
+}
+
 std::optional<Clip> joinParts(std::span<const Clip> parts) {
     if (parts.empty()) return std::nullopt;
     const int rate = parts.front().rate, channels = parts.front().channels;
@@ -128,7 +159,12 @@ std::optional<Clip> readPhrase(const std::vector<std::string>& paths) {
     std::vector<Clip> parts;
     parts.reserve(paths.size());
     for (const std::string& path : paths) {
-        std::optional<Clip> part = decodeWave(readWhole(QString::fromStdString(path)));
+        QString name = QString::fromStdString(path);
+        // Named as the phrase table names them, another language's phrases
+        // are installed as Ogg Opus where the WAV would be.
+        if (name.endsWith(".wav") && !QFile::exists(name)) name = name.chopped(4) + ".opus";
+        const QByteArray file = readWhole(name);
+        std::optional<Clip> part = file.startsWith("OggS") ? decodeOpus(file) : decodeWave(file);
         if (!part) return std::nullopt;
         parts.push_back(std::move(*part));
     }

@@ -27,6 +27,11 @@ struct Clip {
 // that is cut off, not a WAV, or of another encoding.
 std::optional<Clip> decodeWave(const QByteArray& file);
 
+// The sound of a whole Ogg Opus file, the translated phrases' encoding, at
+// the 48 kHz opusfile decodes to, the encoder's lead-in already taken off;
+// nothing for a file that is damaged or not Ogg Opus.
+std::optional<Clip> decodeOpus(const QByteArray& file);
+
 // The silence kept between the speech of one part and the next, which are
 // two sentences ("Click on the match..." then "Find the number... eight."):
 // the breath a reader takes between sentences, as long as the voice's own
@@ -47,9 +52,10 @@ std::optional<Clip> joinParts(std::span<const Clip> parts);
 // file that is missing or not a whole 16-bit PCM WAV.
 std::optional<Clip> readCue(const QString& path);
 
-// The files read and joined as above. A phrase with a part that is missing or
-// not a whole WAV stays silent: half a sentence would tell a child something
-// else.
+// The files, each a WAV or an Ogg Opus file, read and joined as above; a
+// ".wav" that is not there is read from the ".opus" of its name. A phrase
+// with a part that is missing or not a whole sound file stays silent: half a sentence would tell a child
+// something else.
 std::optional<Clip> readPhrase(const std::vector<std::string>& paths);
 
 } // namespace tallowby

@@ -9,7 +9,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 only_build=false
 [ "${1:-}" = "--build" ] && only_build=true
 
-"$top/scripts/install_packages.sh" "$top/web/packages.txt"
+# The site is made from the assets: the languages are spoken as it is built.
+"$top/scripts/install_packages.sh" "$top/web/packages.txt" "$top/assets/packages.txt"
 
 cd "$top"
 # Debian's emcc runs node scripts that need Debian's node modules.

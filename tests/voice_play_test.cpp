@@ -3,6 +3,7 @@
 // Speaker does. What each activity says at each moment of its play is
 // tested beside it (tests/activities/<name>/voice_test.cpp).
 #include "core/activities/registry.h"
+#include "core/language/languages.h"
 #include "core/menu/main_menu.h"
 #include "tests/harness/ear.h"
 
@@ -89,6 +90,27 @@ TEST(TheVoice, APointerRestingOnAMenuBarSaysItsNameOnce) {
     EXPECT_EQ(ear.next(), (Lines{"cue Chime.wav"})) << "a click is no rest, and menu-exit was heard out";
 }
 
+// The language changed mid-run is heard from the next phrase on, each from
+// its own folder; English is the voice folder's own files.
+TEST(TheVoice, SpeaksTheLanguageSetFromItsNextPhrase) {
+    Harness h;
+    Ear ear{h};
+    const auto [ex, ey] = h.reachablePoint(main_menu::kWindow, main_menu::kExit);
+    const auto restOnExit = [&] {
+        h.move(main_menu::kWindow, 100, 100, kNoButton);
+        h.move(main_menu::kWindow, ex, ey, kNoButton);
+        h.advance(500);
+        return ear.next();
+    };
+    EXPECT_EQ(restOnExit(), Lines{"say menu-exit.wav"});
+    for (const char* code : {"de", "pt_BR", "ru"}) {
+        h.session.setLanguage(*findLanguage(code));
+        EXPECT_EQ(restOnExit(), Lines{std::string("say ") + code + "/menu-exit.wav"});
+    }
+    h.session.setLanguage(english());
+    EXPECT_EQ(restOnExit(), Lines{"say menu-exit.wav"});
+}
+
 // The bar's name belongs to the moment the pointer rested on it or the
 // focus reached it: the click that follows cuts it with the chime, and it is
 // not said again after the chime or after the window's startup cue; what is
@@ -136,7 +158,9 @@ TEST(TheVoice, TheKeyboardsFocusSaysTheMenusBarsAndButtons) {
     Harness h;
     Ear ear{h};
     Lines said;
-    for (int k = 0; k < 8; ++k) {
+    // Once round the menu's order: the first key shows the focus on the first.
+    const std::size_t keys = h.keyboard.focusOrder(h.form(main_menu::kWindow)).size();
+    for (std::size_t k = 0; k < keys; ++k) {
         h.key(main_menu::kWindow, Key::Tab);
         for (const std::string& line : ear.next())
             said.push_back(line);

@@ -66,6 +66,18 @@ for src in "$top"/assets/voice/*.wav; do
     dst=$out/voice/$(basename "${src%.wav}").mp3
     stale "$src" "$dst" && lame --quiet --noreplaygain -m m -b 48 "$src" "$dst"
 done
+# Every other language's phrases, spoken now by its own voice into
+# voice/<code>/ (assets/voice.py keeps each finished line for the next build).
+languages=()
+for po in "$top"/assets/catalogue/po/*.po; do
+    code=$(basename "${po%.po}")
+    languages+=("$code")
+    /usr/bin/python3 "$top/assets/voice.py" --language "$code" --format mp3 "$out/voice/$code" >/dev/null
+done
+for folder in "$out"/voice/*/; do
+    code=$(basename "$folder")
+    [ -e "$top/assets/catalogue/po/$code.po" ] || rm -r "$folder"
+done
 
 # A file whose source is gone (a phrase renamed, a picture dropped) goes too:
 # the service worker would keep it for every visitor. keep_only FOLDER NAME...
@@ -102,9 +114,16 @@ fi
 
 # The service worker with this version's files written in: a new list or
 # a changed file is a new version, which replaces the old one whole.
+# Another language's phrases are kept only once a page plays in it, so a
+# visit fetches one language's, not all ten.
 (cd "$out" && find . -type f ! -name sw.js ! -name .files | sed 's|^\./||' | LC_ALL=C sort) > "$out/.files"
 version=$( (cd "$out" && xargs -d '\n' sha256sum < .files) | sha256sum | cut -c1-16)
-files=$( (echo "./"; cat "$out/.files") | sed 's/.*/"&"/' | paste -sd, -)
+quoted() { sed 's/.*/"&"/' | paste -sd, -; }
+files=$( (echo "./"; grep -v '^voice/.*/' "$out/.files") | quoted)
+spoken=$(for code in "${languages[@]}"; do
+    echo "\"$code\": [$(grep "^voice/$code/" "$out/.files" | quoted)]"
+done | paste -sd, -)
 rm "$out/.files"
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[$files]|" "$top/web/page/sw.js" > "$out/sw.js"
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[$files]|" -e "s|@LANGUAGE_FILES@|{$spoken}|" \
+    "$top/web/page/sw.js" > "$out/sw.js"
 du -sh "$out" | sed 's/^/site: /'

@@ -10,12 +10,7 @@ Voice::Voice(Platform& platform) : platform_(platform) {}
 
 void Voice::say(const std::string& window, const std::vector<std::string>& files, bool onScreen) {
     if (!on_ || files.empty()) return;
-    std::string folder = platform_.programDirectory();
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    folder += "voice/";
-    Phrase phrase{window, {}, moment_};
-    for (const std::string& file : files)
-        phrase.paths.push_back(folder + file);
+    Phrase phrase{window, files, moment_};
     std::erase_if(offScreen_, [&](const Phrase& p) { return p.window == window; });
     // Said into a window nobody sees, it would tell the child nothing; it
     // waits for the window and leaves what is heard now alone.
@@ -26,6 +21,10 @@ void Voice::say(const std::string& window, const std::vector<std::string>& files
     speak(std::move(phrase));
 }
 
+void Voice::setLanguage(std::string_view code) {
+    folder_ = code == "en" ? std::string() : std::string(code) + '/';
+}
+
 void Voice::speak(Phrase phrase) {
     if (cueSounding_) {
         waiting_ = std::move(phrase);
@@ -33,12 +32,20 @@ void Voice::speak(Phrase phrase) {
     }
     waiting_ = {};
     speaking_ = std::move(phrase);
-    platform_.speak(speaking_.paths);
+    // The path is made as the phrase is heard, so that one that waited
+    // through a change of language is said in the new one.
+    std::string folder = platform_.programDirectory();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    folder += "voice/" + folder_;
+    std::vector<std::string> paths;
+    for (const std::string& file : speaking_.files)
+        paths.push_back(folder + file);
+    platform_.speak(paths);
 }
 
 void Voice::silence() {
     waiting_ = {};
-    if (!speaking_.paths.empty()) platform_.stopSpeaking();
+    if (!speaking_.files.empty()) platform_.stopSpeaking();
     speaking_ = {};
 }
 
@@ -60,7 +67,7 @@ void Voice::cueStarted() {
     // What waits goes on waiting, now for this cue; what was cut off waits
     // with it, so that a number word picked up is heard whole after the drop,
     // unless the child has moved on since it was said.
-    if (!speaking_.paths.empty()) {
+    if (!speaking_.files.empty()) {
         platform_.stopSpeaking();
         if (speaking_.moment == moment_) waiting_ = std::move(speaking_);
         speaking_ = {};
@@ -70,7 +77,7 @@ void Voice::cueStarted() {
 
 void Voice::cueEnded() {
     cueSounding_ = false;
-    if (!waiting_.paths.empty()) speak(std::exchange(waiting_, {}));
+    if (!waiting_.files.empty()) speak(std::exchange(waiting_, {}));
 }
 
 void Voice::phraseEnded() {

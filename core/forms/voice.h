@@ -18,6 +18,7 @@
 #include "platform.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallowby {
@@ -41,13 +42,18 @@ class Voice {
     // The phrase speaking has been heard to its end.
     void phraseEnded();
 
+    // The language the phrases are said in, by its translation's code: the
+    // voice folder's own files for English ("en"), its <code>/ folder for
+    // any other. From the next phrase heard.
+    void setLanguage(std::string_view code);
+
     bool on() const { return on_; }
     void setOn(bool on);
 
   private:
     struct Phrase {
         std::string window;
-        std::vector<std::string> paths;
+        std::vector<std::string> files; // in the voice folder
         unsigned moment = 0;
     };
     void speak(Phrase phrase);
@@ -55,10 +61,11 @@ class Voice {
 
     Platform& platform_;
     bool on_ = true;
+    std::string folder_; // the language's, inside the voice folder
     bool cueSounding_ = false;
     unsigned moment_ = 0;           // counts the child's presses
-    Phrase speaking_;               // the phrase being heard: no paths when none
-    Phrase waiting_;                // the phrase that waits for the cue: no paths when none
+    Phrase speaking_;               // the phrase being heard: no files when none
+    Phrase waiting_;                // the phrase that waits for the cue: no files when none
     std::vector<Phrase> offScreen_; // the latest phrase of each window not on screen
 };
 

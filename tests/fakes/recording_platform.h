@@ -38,8 +38,8 @@ class RecordingPlatform : public Platform {
         std::string line = "say";
         long long ms = 0;
         for (const std::string& path : paths) {
-            line += " " + fileName(path);
-            ms += phraseLengthMs(fileName(path));
+            line += " " + phraseName(path);
+            ms += phraseLengthMs(fileName(path)); // as long in every language: a test has no other
         }
         hear(line);
         const std::size_t phrase = ++phrasesStarted_;
@@ -108,6 +108,12 @@ class RecordingPlatform : public Platform {
     }
     static std::string fileName(const std::string& path) {
         return path.substr(path.find_last_of('/') + 1);
+    }
+    // A phrase by its name in the voice folder: "de/number-5.wav" for another
+    // language's.
+    static std::string phraseName(const std::string& path) {
+        const std::size_t folder = path.rfind("/voice/");
+        return folder == std::string::npos ? fileName(path) : path.substr(folder + 7);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/activities/deck.h"
 #include "core/activities/registry.h"
 #include "core/catalogue.h"
+#include "core/language/languages.h"
 #include "core/menu/main_menu.h"
 #include "core/windows.h"
 
@@ -137,11 +138,15 @@ std::vector<std::string> Harness::spoken() const {
         std::string line;
         for (const auto& path : parts) {
             const std::string folder = "/opt/tallowby/voice/"; // the recording platform's program folder
-            const std::string name = path.substr(folder.size());
-            if (path.rfind(folder, 0) != 0 ||
-                std::find(phrases.begin(), phrases.end(), name) == phrases.end())
+            if (path.rfind(folder, 0) != 0) throw std::logic_error("a phrase from elsewhere: " + path);
+            // Another language's phrases are in its folder: "de/number-5.wav".
+            const std::string file = path.substr(folder.size());
+            const std::size_t slash = file.find('/');
+            const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+            const bool ours = slash == std::string::npos || findLanguage(file.substr(0, slash)) != nullptr;
+            if (!ours || std::find(phrases.begin(), phrases.end(), name) == phrases.end())
                 throw std::logic_error("a phrase the voice does not have: " + path);
-            line += (line.empty() ? "" : " ") + name;
+            line += (line.empty() ? "" : " ") + file;
         }
         said.push_back(line);
     }

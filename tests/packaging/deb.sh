@@ -39,15 +39,23 @@ dpkg-deb --extract "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate-tree --no-net "$root"
 
-# Every phrase of the table beside the program, and the program's folder
-# under 10 MB: 10240 kB, the target bench/measure.sh and docs/performance.md
-# state.
+# Every phrase of the table beside the program, and every translation's in
+# its folder; the program's folder under 10 MB (10240 kB, the target
+# bench/measure.sh and docs/performance.md state) without the other
+# languages' phrases, and under 40 MB with them.
 phrases=$(grep -c '^[a-z0-9-]*\.wav'$'\t' "$source/assets/catalogue/phrases.tsv")
-[ "$(find "$root/usr/lib/tallowby/voice" -name '*.wav' | wc -l)" = "$phrases" ] ||
+[ "$(find "$root/usr/lib/tallowby/voice" -maxdepth 1 -name '*.wav' | wc -l)" = "$phrases" ] ||
     fail "the package does not hold the table's $phrases phrases"
+for po in "$source"/assets/catalogue/po/*.po; do
+    code=$(basename "${po%.po}")
+    [ "$(find "$root/usr/lib/tallowby/voice/$code" -name '*.opus' | wc -l)" = "$phrases" ] ||
+        fail "the package does not hold the table's $phrases phrases in $code"
+done
 size=$(du -sb "$root/usr/lib/tallowby" | cut -f1)
-echo "program, cues and phrases: $size bytes"
-[ "$size" -le $((10240 * 1024)) ] || fail "the program's folder is $size bytes, over 10 MB (10240 kB)"
+english=$(du -sb --exclude='voice/*/*' "$root/usr/lib/tallowby" | cut -f1)
+echo "program, cues and English phrases: $english bytes; with every language: $size bytes"
+[ "$english" -le $((10240 * 1024)) ] || fail "the program's folder is $english bytes, over 10 MB (10240 kB)"
+[ "$size" -le $((40 * 1000 * 1000)) ] || fail "the program's folder with every language is $size bytes, over 40 MB"
 
 # The game reads its cues only once it has an audio output to play them on.
 export TALLOWBY_OPENED=$work/opened.log TALLOWBY_ROOT=$root

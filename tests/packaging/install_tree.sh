@@ -34,8 +34,16 @@ done
 # Every phrase the table names, and nothing else.
 phrases=$(sed -n 's/^\([a-z0-9-]*\.wav\)\t.*/\1/p' "$source/assets/catalogue/phrases.tsv" | sort)
 [ -n "$phrases" ] || fail "no phrases in the table"
-[ "$(cd "$dir/voice" && find . -type f -printf '%P\n' | sort)" = "$phrases" ] ||
+[ "$(cd "$dir/voice" && find . -maxdepth 1 -type f -printf '%P\n' | sort)" = "$phrases" ] ||
     fail "voice/ does not hold exactly the table's phrases"
+# And in a folder of its own, each translation's, as Ogg Opus.
+for po in "$source"/assets/catalogue/po/*.po; do
+    code=$(basename "${po%.po}")
+    [ "$(cd "$dir/voice/$code" 2>/dev/null && find . -type f -printf '%P\n' | sed 's/\.opus$/.wav/' | sort)" = "$phrases" ] ||
+        fail "voice/$code/ does not hold exactly the table's phrases as Ogg Opus"
+done
+[ "$(find "$dir/voice" -mindepth 1 -type d | wc -l)" = "$(ls "$source"/assets/catalogue/po/*.po | wc -l)" ] ||
+    fail "voice/ holds a folder that is no translation's"
 
 link=$root/bin/tallowby
 [ -L "$link" ] || fail "bin/tallowby is not a link"

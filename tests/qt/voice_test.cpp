@@ -118,6 +118,15 @@ class VoiceTest : public QObject {
         QFile cut(phrases.path() + "/cut.wav");
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write(bytes.left(bytes.size() / 2));
+        // A tone as the desktop's translated phrases are made: 16 kHz mono
+        // encoded by opusenc, decoded at 48 kHz.
+        QFile source(phrases.path() + "/tone-source.wav");
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write(wave(part(40, 500, 300, 16000)));
+        source.close();
+        QCOMPARE(QProcess::execute("opusenc", {"--quiet", "--bitrate", "32", "--speech", source.fileName(),
+                                               phrases.path() + "/tone.opus"}),
+                 0);
     }
     void init() { testing::passedOn.clear(); }
 
@@ -152,6 +161,45 @@ class VoiceTest : public QObject {
         // The sound is the data chunk's, byte for byte.
         QVERIFY(file.endsWith(clip->samples));
         QVERIFY(clip->frames() > 0);
+    }
+
+    // The encoder's lead-in is taken off: the sound is where it was, and the
+    // silence around it stays silent.
+    void anOggOpusFileKeepsItsSoundInPlace() {
+        QFile file(phrases.path() + "/tone.opus");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::optional<Clip> clip = decodeOpus(file.readAll());
+        QVERIFY(clip);
+        QCOMPARE(clip->rate, 48000);
+        QCOMPARE(clip->channels, 1);
+        // Where the tone is loud (its samples 4000 to 12000): the codec's
+        // faint pre-echo aside, a lead-in left on would show as 6.5 ms more.
+        // Its abrupt end rings on in the codec a while.
+        qsizetype from = -1, to = -1;
+        for (qsizetype f = 0; f < clip->frames(); ++f)
+            if (std::abs(qFromLittleEndian<qint16>(clip->samples.constData() + 2 * f)) >= 3000) {
+                if (from < 0) from = f;
+                to = f + 1;
+            }
+        const auto ms = [](qsizetype frames) { return double(frames) * 1000 / 48000; };
+        QVERIFY2(std::abs(ms(from) - 40) <= 2, qPrintable(QString::number(ms(from))));
+        QVERIFY2(ms(to) >= 538, qPrintable(QString::number(ms(to))));
+        QVERIFY(std::abs(ms(clip->frames()) - 840) <= 25);
+    }
+
+    void onlyAnOggOpusFileIsReadAsOne_data() {
+        QTest::addColumn<QByteArray>("file");
+        QFile opus(phrases.path() + "/tone.opus");
+        QVERIFY(opus.open(QIODevice::ReadOnly));
+        const QByteArray good = opus.readAll();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("a WAV") << wave(part(40, 100, 300));
+        QTest::newRow("its headers alone") << good.left(good.indexOf("OggS", good.indexOf("OpusTags")));
+        QTest::newRow("an Ogg page of noise") << QByteArray("OggS").append(400, '\x5a');
+    }
+    void onlyAnOggOpusFileIsReadAsOne() {
+        QFETCH(QByteArray, file);
+        QVERIFY(!decodeOpus(file));
     }
 
     // Each row: the parts, and where the joined phrase sounds and ends, in
@@ -220,6 +268,9 @@ class VoiceTest : public QObject {
         QTest::newRow("a missing part first") << QStringList{"gone.wav", "number-5.wav"} << false;
         QTest::newRow("a cut-off part") << QStringList{"matching-find-5.wav", "cut.wav"} << false;
         QTest::newRow("a folder") << QStringList{"matching-find-5.wav", "."} << false;
+        // Another language's phrases are Ogg Opus, named as the table names them.
+        QTest::newRow("Ogg Opus in a WAV's name") << QStringList{"tone.wav", "tone.wav"} << true;
+        QTest::newRow("Ogg Opus under its own name") << QStringList{"tone.opus"} << true;
     }
     void aPhraseWithABrokenPartIsSilent() {
         QFETCH(QStringList, files);

@@ -21,9 +21,19 @@ model, the word error rate must stay at or under 10 %. The recogniser learnt
 from adults reading quickly, so its open score alone would punish a slower
 voice: the number words are judged by that choice, the rest by ear.
 
+The other languages: every phrase of every translation as the build
+finished it (build-voice/<code>/, which the desktop's Ogg Opus and the
+page's MP3 are made from) held to the same figures as the English files, and
+to the English voice's pace counted in syllables, since words are longer in
+one language than in another: the median at most 3.8 syllables a second,
+none faster than 5. The desktop's files (build/voice/<code>/) decoded back
+are each as long and as loud as what they were made from.
+
 Run: /usr/bin/python3 voice_test.py [-v] [WordErrorsTest FilesTest PaceTest IntelligibilityTest]
+     TALLOWBY_LANGUAGE_VOICES=build/voice /usr/bin/python3 voice_test.py LanguagesTest
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -35,8 +45,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
 sys.path.insert(0, ASSETS)
 
-from voice import ONSET_DB, read_table  # noqa: E402
-from voice_check import check_voice, read_wav  # noqa: E402
+from voice import CACHE, LANGUAGES, ONSET_DB, RATE, read_table, translated  # noqa: E402
+from voice_check import LONGEST_TRANSLATED, LOUDNESS_SPREAD, check_voice, loudness_db, read_wav, sounding  # noqa: E402
 
 # The phrases as the desktop plays them, or another folder of the same WAV
 # files (the web edition's MP3 phrases decoded back, by web_voice.sh).
@@ -238,6 +248,71 @@ def heard(decoder, path, spelt=False):
     if not hyp:
         return []
     return hyp.hypstr.split() if spelt else words(hyp.hypstr)
+
+
+# A syllable is a group of vowel letters, near enough in every language of
+# the game to compare paces ("number" two, "číslo" two, "число" two).
+VOWELS = re.compile(r"[aeiouyáéíóúůýěàèìòùäöüâêîôûãõœëïаеёиоуыэюя]+")
+SYLLABLES_MEDIAN = 3.8  # a second, over the phrases of PACE_WORDS or more
+SYLLABLES_FASTEST = 5.0
+
+
+def syllables(text, language):
+    words = spoken_words(text)
+    if language == "fr":
+        # French writes an e it does not say at a word's end ("nombres",
+        # "cueillette"): it is no syllable where the word has another.
+        words = [re.sub(r"(?<=[^aeiouyéèêàâîôû])e(s|nt)?$", "", w) if len(VOWELS.findall(w)) > 1 else w
+                 for w in words]
+    return sum(len(VOWELS.findall(w)) for w in words)
+
+
+class LanguagesTest(unittest.TestCase):
+    """Each language's phrases: the finished sounds as assets/voice.py left
+    them for the builds, and the desktop's Ogg Opus made from them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.built = os.environ.get("TALLOWBY_LANGUAGE_VOICES")
+        if not cls.built:
+            raise unittest.SkipTest("TALLOWBY_LANGUAGE_VOICES names no build's voice folder")
+
+    def test_every_language_speaks_every_phrase_like_the_english_voice(self):
+        table = read_table()
+        for code in sorted(LANGUAGES):
+            with self.subTest(language=code):
+                finished = os.path.join(CACHE, code)
+                faults, figures = check_voice(finished, longest=LONGEST_TRANSLATED)
+                self.assertEqual(faults, [], "\n".join(figures))
+                self.assertEqual(len(figures), len(table))
+                rates = []
+                for name, text in translated(table, code):
+                    if len(spoken_words(text)) >= PACE_WORDS:
+                        rates.append((syllables(text, code) / speech_seconds(os.path.join(finished, name)), name))
+                median = float(np.median([r for r, _ in rates]))
+                print(f"{code}: median {median:.2f}, fastest {max(rates)[0]:.2f} syllables a second"
+                      f" ({max(rates)[1]})", file=sys.stderr)
+                self.assertLessEqual(median, SYLLABLES_MEDIAN)
+                self.assertEqual([(name, round(r, 2)) for r, name in rates if r > SYLLABLES_FASTEST], [])
+
+    def test_the_desktop_plays_each_phrase_as_it_was_finished(self):
+        """Every phrase as Ogg Opus, no other file, each as long and as loud
+        as its finished sound: encoding drops or shifts nothing."""
+        table = [name for name, _ in read_table()]
+        for code in sorted(LANGUAGES):
+            folder = os.path.join(self.built, code)
+            with self.subTest(language=code), tempfile.TemporaryDirectory() as into:
+                self.assertEqual(sorted(os.listdir(folder)), sorted(n[:-len(".wav")] + ".opus" for n in table))
+                for name in table:
+                    decoded = os.path.join(into, name)
+                    subprocess.run(["opusdec", "--quiet", "--rate", str(RATE),
+                                    os.path.join(folder, name[:-len(".wav")] + ".opus"), decoded], check=True)
+                    heard, _ = read_wav(decoded)
+                    made, _ = read_wav(os.path.join(CACHE, code, name))
+                    self.assertLessEqual(abs(len(heard) - len(made)), RATE // 100, f"{code}/{name}")
+                    # No further than the English phrases may be from one another.
+                    self.assertLessEqual(abs(loudness_db(sounding(heard)[0]) - loudness_db(sounding(made)[0])),
+                                         LOUDNESS_SPREAD, f"{code}/{name}")
 
 
 class IntelligibilityTest(unittest.TestCase):

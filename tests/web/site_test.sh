@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The site's build again over a site with files whose sources are gone (a
-# phrase renamed, a picture or a cue dropped): they go, and the service
+# phrase renamed, a picture or a cue dropped, a language's phrase or a whole
+# language gone): they go, and the service
 # worker's list does not name them, while every file that has a source stays.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -9,8 +10,9 @@ site=${TALLOWBY_SITE:-$top/build-web/site}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cp -a "$site" "$dir/site"
-gone=(voice/find-5.mp3 pictures/Gone.webp pictures/2x/Gone.webp sounds/gone.mp3)
-for f in "${gone[@]}"; do echo stale >"$dir/site/$f"; done
+gone=(voice/find-5.mp3 pictures/Gone.webp pictures/2x/Gone.webp sounds/gone.mp3
+      voice/de/find-5.mp3 voice/xx/number-5.mp3)
+for f in "${gone[@]}"; do mkdir -p "$dir/site/$(dirname "$f")" && echo stale >"$dir/site/$f"; done
 before=$(cd "$dir/site" && find . -type f | grep -v -e '^./sw.js$' | sort)
 "$top/web/build_site.sh" "$dir/site" >/dev/null
 after=$(cd "$dir/site" && find . -type f | grep -v -e '^./sw.js$' | sort)

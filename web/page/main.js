@@ -623,6 +623,17 @@ async function main() {
     const shown = [...stage.querySelectorAll(".widget:not(.hidden) img")];
     const cues = JSON.parse(core.UTF8ToString(core._tb_cues()));
     Promise.all(shown.map((img) => img.decode().catch(() => {}))).then(() => sound.preloadCues(cues));
+    keepLanguage(document.documentElement.lang);
+}
+
+// Another language's phrases are kept by the service worker only for a page
+// that plays in it (a visit fetches one language's, not all ten), and all of
+// them, so that a page that loses the network plays on with its voice.
+function keepLanguage(tag) {
+    if (tag === "en" || !("serviceWorker" in navigator) || location.protocol === "file:") return;
+    navigator.serviceWorker.ready
+        .then((registration) => registration.active?.postMessage({ keep: tag.replace("-", "_") }))
+        .catch(() => {});
 }
 
 main();

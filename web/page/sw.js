@@ -6,6 +6,8 @@
 // is always served one version whole, never a mix.
 const VERSION = "@VERSION@";
 const FILES = @FILES@;
+// Each other language's own files, by its code: kept once a page plays in it.
+const LANGUAGE_FILES = @LANGUAGE_FILES@;
 const CACHE = "tallowby-" + VERSION;
 
 self.addEventListener("install", (event) => {
@@ -30,5 +32,20 @@ self.addEventListener("fetch", (event) => {
         caches.open(CACHE).then((cache) =>
             cache.match(request, { ignoreSearch: true }).then((hit) => hit || fetch(request)),
         ),
+    );
+});
+
+// A page plays in a language other than English: its files are kept beside
+// the rest, those the page has not fetched yet too, so that it plays on
+// offline. A new version keeps them again at the page's next visit.
+self.addEventListener("message", (event) => {
+    const files = LANGUAGE_FILES[event.data?.keep];
+    if (!files) return;
+    event.waitUntil(
+        caches.open(CACHE).then(async (cache) => {
+            const kept = new Set((await cache.keys()).map((request) => request.url));
+            const missing = files.filter((f) => !kept.has(new URL(f, self.location).href));
+            await cache.addAll(missing.map((f) => new Request(f, { cache: "reload" })));
+        }),
     );
 });
