@@ -3,6 +3,9 @@
 
 #include "form_window.h"
 
+#include "core/language/languages.h"
+
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -120,6 +123,40 @@ void FrontEnd::setLanguage(const Language& language) {
     session_.setLanguage(language);
     for (auto& [id, entry] : windows_)
         if (entry.window) entry.window->retranslate();
+}
+
+void FrontEnd::offerLanguages(const std::string& form, const std::string& widget) {
+    FormWindow* w = window(form);
+    const int index = w && w->form() ? w->form()->indexOf(widget) : -1;
+    if (index < 0) return;
+    if (languageMenu_) languageMenu_->close();
+    auto* menu = new QMenu(w);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(w->shown("Language"));
+    // Large enough for a finger, in the labels' own font.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(22);
+    menu->setFont(font);
+    const Language& playing = session_.translation().language();
+    // One of them, shown as a choice of one.
+    auto* choice = new QActionGroup(menu);
+    QAction* ticked = nullptr;
+    for (const Language& language : languages()) {
+        QAction* action =
+            menu->addAction(QString::fromUtf8(language.ownName.data(), qsizetype(language.ownName.size())));
+        action->setCheckable(true);
+        choice->addAction(action);
+        action->setChecked(&language == &playing);
+        if (&language == &playing) ticked = action;
+        QObject::connect(action, &QAction::triggered, &context_,
+                         [this, &language] { setLanguage(language); });
+    }
+    menu->setActiveAction(ticked);
+    languageMenu_ = menu;
+    // Over the button, opening upwards from its top: the button sits at
+    // the window's foot, and the screen keeps the menu whole either way.
+    const QRect button = w->toWindow(FormWindow::pixels(w->form()->widgets()[std::size_t(index)].rect));
+    menu->popup(w->mapToGlobal(QPoint(button.left(), button.top() - menu->sizeHint().height())));
 }
 
 void FrontEnd::setFullScreen(bool on) {

@@ -8,6 +8,7 @@
 #include "form_window.h"
 #include "picture_cache.h"
 
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 
@@ -38,6 +39,11 @@ class FrontEnd : public FormsObserver, public KeyboardObserver {
     void toggleFullScreen() { setFullScreen(!fullScreen_); }
     // The game's texts in this language from now on, in every open window.
     void setLanguage(const Language& language);
+    // Every language by its own name, the one playing ticked, in a menu that
+    // opens over the window's widget; the one picked is set. Mouse, finger,
+    // keys (arrows, Enter, Esc) and a screen reader work it as any menu.
+    void offerLanguages(const std::string& window, const std::string& widget);
+    QMenu* languageMenu() const { return languageMenu_; }
     bool fullScreen() const { return fullScreen_; }
 
     // Full screen, a window that will be shown soon has its pictures
@@ -78,6 +84,7 @@ class FrontEnd : public FormsObserver, public KeyboardObserver {
     Keyboard& keyboard_;
     QObject context_; // queued calls to us die with us
     bool releaseQueued_ = false;
+    QPointer<QMenu> languageMenu_;
     bool fullScreen_ = false;
     struct Entry {
         QPointer<FormWindow> window;

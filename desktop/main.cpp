@@ -84,6 +84,9 @@ int main(int argc, char* argv[]) {
     if (QApplication::arguments().contains(QStringLiteral("--full-screen"))) frontEnd.setFullScreen(true);
     // The menu's button does what F11 does.
     platform.onToggleFullScreen([&frontEnd] { frontEnd.toggleFullScreen(); });
+    platform.onOfferLanguages([&frontEnd](const std::string& window, const std::string& widget) {
+        frontEnd.offerLanguages(window, widget);
+    });
 
     session.start();
     // A screen reader speaks for itself: the game's voice falls quiet so the

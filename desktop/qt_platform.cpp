@@ -8,7 +8,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QStandardPaths>

@@ -43,6 +43,13 @@ class QtPlatform : public QObject, public Platform {
         if (fullScreenToggle_) fullScreenToggle_();
     }
     void onToggleFullScreen(std::function<void()> toggle) { fullScreenToggle_ = std::move(toggle); }
+    // The front end lists the languages too.
+    void offerLanguages(const std::string& window, const std::string& widget) override {
+        if (languageOffer_) languageOffer_(window, widget);
+    }
+    void onOfferLanguages(std::function<void(const std::string&, const std::string&)> offer) {
+        languageOffer_ = std::move(offer);
+    }
     float randomFraction() override { return random_.next(); }
     std::string programDirectory() override;
 
@@ -64,6 +71,7 @@ class QtPlatform : public QObject, public Platform {
     SoundChannel* cues_ = nullptr;
     SoundChannel* voice_ = nullptr;
     std::function<void()> fullScreenToggle_;
+    std::function<void(const std::string&, const std::string&)> languageOffer_;
 };
 
 // Whether a file is a whole 16-bit PCM WAV file: RIFF and WAVE, a format

@@ -33,6 +33,8 @@ EM_JS(void, web_speak, (const char* files), { Module.web.speak(UTF8ToString(file
 EM_JS(void, web_stop_speaking, (), { Module.web.stopSpeaking(); });
 EM_JS(void, web_open_address, (const char* address), { Module.web.openAddress(UTF8ToString(address)); });
 EM_JS(void, web_toggle_full_screen, (), { Module.web.toggleFullScreen(); });
+EM_JS(void, web_offer_languages, (const char* window, const char* widget),
+      { Module.web.offerLanguages(UTF8ToString(window), UTF8ToString(widget)); });
 EM_JS(int, web_has_full_screen, (), { return document.fullscreenEnabled ? 1 : 0; });
 EM_JS(void, web_arm_timer, (int handle, double ms), { Module.web.armTimer(handle, ms); });
 EM_JS(void, web_disarm_timer, (int handle), { Module.web.disarmTimer(handle); });
@@ -60,6 +62,9 @@ class WebPlatform : public Platform {
     std::string programDirectory() override { return {}; }
     void toggleFullScreen() override { web_toggle_full_screen(); }
     bool hasFullScreen() override { return web_has_full_screen() != 0; }
+    void offerLanguages(const std::string& window, const std::string& widget) override {
+        web_offer_languages(window.c_str(), widget.c_str());
+    }
 
     // The cue the page played has really ended (played out, or unplayable),
     // or the phrase has been heard out; called by the page, never inside
@@ -307,6 +312,32 @@ EMSCRIPTEN_KEEPALIVE const char* tb_choose_language(const char* asked, const cha
     }
     const tallowby::Language* found = tallowby::findLanguage(asked);
     tallowby::language = found ? found : &tallowby::chooseLanguage(list);
+    return tallowby::language->tag.data();
+}
+
+// Every language by its own name and web name, English first, as JSON:
+// [{"tag": "de", "name": "Deutsch"}, ...]; valid until the next list.
+EMSCRIPTEN_KEEPALIVE const char* tb_languages() {
+    tallowby::JsonWriter json;
+    json.beginArray();
+    for (const tallowby::Language& l : tallowby::languages())
+        json.beginObject().key("tag").string(l.tag).key("name").string(l.ownName).endObject();
+    json.endArray();
+    tallowby::lastList = json.text();
+    return tallowby::lastList.c_str();
+}
+
+// The run goes on in the language of this web name ("pt-BR"): the next view
+// shows and names everything in it, the voice speaks it from its next
+// phrase. One we lack changes nothing. Returns the web name playing.
+EMSCRIPTEN_KEEPALIVE const char* tb_set_language(const char* tag) {
+    if (const tallowby::Language* found = tallowby::findLanguage(tag)) {
+        tallowby::language = found;
+        if (game) {
+            game->session.setLanguage(*found);
+            game->described.clear(); // the names a screen reader hears, again
+        }
+    }
     return tallowby::language->tag.data();
 }
 

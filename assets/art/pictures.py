@@ -145,6 +145,33 @@ def d_full_screen(ctx, w, h, env):
         ctx.stroke()
 
 
+def d_language(ctx, w, h, env):
+    """The menu's language button: a white globe, its meridians and
+    parallels, on the full-screen button's blue tile; the sign phones and
+    web sites show for the choice of language, no letters of any one."""
+    tile(ctx, 0, 0, w, h, BLUE, BLUE_EDGE, 8)
+    cx, cy, r = w / 2, h / 2, w * 0.33
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.set_line_width(2.2)
+    ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    ctx.stroke()
+    ctx.set_line_width(1.7)
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(0.45, 1)
+    ctx.arc(0, 0, r, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.move_to(cx, cy - r)
+    ctx.line_to(cx, cy + r)
+    ctx.move_to(cx - r, cy)
+    ctx.line_to(cx + r, cy)
+    for dy in (-0.52 * r, 0.52 * r):
+        half = math.sqrt(r * r - dy * dy)
+        ctx.move_to(cx - half, cy + dy)
+        ctx.line_to(cx + half, cy + dy)
+    ctx.stroke()
+
+
 def speaker_button(scale, radius, muted=False, ring=0, wave_w=2.3):
     """A loudspeaker with two sound waves on a blue tile like the full-screen
     button's. Muted, the waves give way to a red cross, the sign for "sound
@@ -520,6 +547,7 @@ def drawings():
         # beside the full-screen button, right of the little tree's trunk
         P("main.VoiceOn", speaker_button(1.05, 8), matte=(MENU, 68, 425)),
         P("main.VoiceOff", speaker_button(1.05, 8, muted=True), matte=(MENU, 68, 425)),
+        P("main.Language", d_language, matte=(MENU, 120, 425)),
         P("main.Image6", gif_button(BLUE, BLUE_EDGE, "About"),
           matte=(MENU, 424, 424)),
         P("main.Image7", bar(MAGENTA, MAGENTA_EDGE, "Number Picking",

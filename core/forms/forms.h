@@ -122,6 +122,9 @@ class Forms {
     void openAddress(const std::string& window, const std::string& address);
     void toggleFullScreen() { platform_.toggleFullScreen(); }
     bool hasFullScreen() { return platform_.hasFullScreen(); }
+    void offerLanguages(const std::string& window, const std::string& widget) {
+        platform_.offerLanguages(window, widget);
+    }
     // Tells the observers that this window will be shown soon; nothing is loaded.
     void comingSoon(const std::string& window);
     float randomFraction() { return platform_.randomFraction(); }

@@ -38,6 +38,10 @@ class Platform {
     // Whether there is a full screen to switch to: a browser may have none
     // (iPhone Safari), and then the menu shows no button for it.
     virtual bool hasFullScreen() { return true; }
+    // Lets the adult pick the language the game plays in from every one it
+    // has, listed by its own name, beside the window's widget that asked; the
+    // front end sets the one picked (Session::setLanguage) for this run.
+    virtual void offerLanguages(const std::string& window, const std::string& widget) = 0;
 
     enum class Sound { Cue, Phrase };
     // Who hears that a sound has ended: the engine, whose voice waits for

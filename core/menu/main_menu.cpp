@@ -31,6 +31,9 @@ FormDef table() {
         // The voice on and off, beside it: one of the two shows at a time.
         picture("VoiceOn", 1020, 6375, 540, 540, "main.VoiceOn"),
         picture("VoiceOff", 1020, 6375, 540, 540, "main.VoiceOff"),
+        // The language, beside them: for the adult, who picks it from a
+        // list of every language by its own name.
+        picture("Language", 1800, 6375, 540, 540, "main.Language"),
         picture("Image7", 1800, 4680, 4800, 480, "main.Image7"),
         picture("Image6", 6360, 6360, 2310, 465, "main.Image6"),
         picture("Image5", 1800, 4080, 4800, 480, "main.Image5"),
@@ -157,6 +160,7 @@ FormDef definition() {
     f.onClick(kFullScreen, toggleFullScreen);
     f.onClick(kVoiceOn, [](Forms& app) { setVoice(app, false); });
     f.onClick(kVoiceOff, [](Forms& app) { setVoice(app, true); });
+    f.onClick(kLanguage, [](Forms& app) { app.offerLanguages(kWindow, kLanguage); });
     // A child who cannot read yet hears what a bar or button is by resting
     // the pointer on it or moving the keyboard's focus to it.
     const auto speaks = [&f](const char* widget, std::string phrase) {

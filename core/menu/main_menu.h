@@ -16,6 +16,7 @@ inline constexpr const char* kOutcomes = "Label1"; // "Outcome N1": opens info
 inline constexpr const char* kFullScreen = "FullScreen";
 inline constexpr const char* kVoiceOn = "VoiceOn"; // shown while the voice speaks
 inline constexpr const char* kVoiceOff = "VoiceOff";
+inline constexpr const char* kLanguage = "Language"; // opens the list of languages
 inline constexpr const char* kBackground = "Image1";
 // The activity bars top to bottom, and the timers that slide them.
 inline constexpr const char* kTopBar = "Image3";

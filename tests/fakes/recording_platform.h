@@ -68,6 +68,9 @@ class RecordingPlatform : public Platform {
     std::string programDirectory() override { return "/opt/tallowby"; }
     void toggleFullScreen() override { ++fullScreenToggles; }
     bool hasFullScreen() override { return fullScreenExists; }
+    void offerLanguages(const std::string& window, const std::string& widget) override {
+        languageOffers.push_back(window + "." + widget);
+    }
 
     std::vector<std::string> sounds;              // full paths, in the order played
     std::vector<std::vector<std::string>> spoken; // each phrase's parts, full paths
@@ -85,6 +88,7 @@ class RecordingPlatform : public Platform {
     std::deque<float> scripted;
     int randomDraws = 0;
     int fullScreenToggles = 0;
+    std::vector<std::string> languageOffers; // "window.widget" that asked, each time
     bool fullScreenExists = true;
     RandomSource generator;
 

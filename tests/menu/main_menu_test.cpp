@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace tallowby::testing {
@@ -233,19 +234,38 @@ TEST_F(Menu, ATouchOfAClosedMenuLoadsItAfresh) {
 
 // The full-screen button asks for full screen, by mouse or by keys, and
 // changes nothing else: no cue, no window, no slide.
-TEST_F(Menu, TheFullScreenButtonSwitchesFullScreenAndNothingElse) {
-    h.click(main_menu::kWindow, main_menu::kFullScreen);
-    EXPECT_EQ(h.platform.fullScreenToggles, 1);
-    h.key(main_menu::kWindow, Key::Tab); // the first key only shows the focus
-    for (int step = 0; step < 16 && h.keyboard.focus(menu()).widget != menu().indexOf(main_menu::kFullScreen);
-         ++step)
-        h.key(main_menu::kWindow, Key::Tab);
-    h.key(main_menu::kWindow, Key::Enter);
-    EXPECT_EQ(h.platform.fullScreenToggles, 2);
-    EXPECT_TRUE(h.cues().empty());
-    EXPECT_EQ(h.app.visibleFrontToBack(), Names{main_menu::kWindow});
-    EXPECT_EQ(countdown(), "8");
-    EXPECT_EQ(h.clock.runningCount(), 0);
+// The buttons the game's menu gained in its free bottom-left corner, each by
+// a click and by the keys: they ask the platform and do nothing else.
+TEST(MenuCornerButtons, EachAsksThePlatformAndDoesNothingElse) {
+    struct Case {
+        const char* button;
+        std::function<std::size_t(const RecordingPlatform&)> asked;
+    };
+    const Case cases[] = {
+        {main_menu::kFullScreen, [](const RecordingPlatform& p) { return std::size_t(p.fullScreenToggles); }},
+        {main_menu::kLanguage, [](const RecordingPlatform& p) { return p.languageOffers.size(); }},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        Form& menu = h.form(main_menu::kWindow);
+        h.click(main_menu::kWindow, c.button);
+        EXPECT_EQ(c.asked(h.platform), 1u) << c.button;
+        h.key(main_menu::kWindow, Key::Tab); // the first key only shows the focus
+        for (int step = 0; step < 16 && h.keyboard.focus(menu).widget != menu.indexOf(c.button); ++step)
+            h.key(main_menu::kWindow, Key::Tab);
+        h.key(main_menu::kWindow, Key::Enter);
+        EXPECT_EQ(c.asked(h.platform), 2u) << c.button;
+        EXPECT_TRUE(h.cues().empty()) << c.button;
+        EXPECT_EQ(h.app.visibleFrontToBack(), Names{main_menu::kWindow}) << c.button;
+        EXPECT_EQ(menu.label(main_menu::kSlideCountdown).caption(), "8") << c.button;
+        EXPECT_EQ(h.clock.runningCount(), 0) << c.button;
+        EXPECT_TRUE(h.app.faults().empty()) << c.button;
+    }
+}
+// The list opens over the button that asked for it.
+TEST_F(Menu, TheLanguageButtonOffersTheListOverItself) {
+    h.click(main_menu::kWindow, main_menu::kLanguage);
+    EXPECT_EQ(h.platform.languageOffers, Names{std::string(main_menu::kWindow) + "." + main_menu::kLanguage});
 }
 
 // A browser with no full screen (iPhone Safari): the button is not there,

@@ -4,6 +4,8 @@
 // widget, and the accessible tree names what a child can act on.
 #include "core/activities/registry.h"
 #include "core/forms/keyboard.h"
+#include "core/language/languages.h"
+#include "core/language/translation.h"
 #include "core/menu/main_menu.h"
 #include "core/windows.h"
 #include "desktop/accessibility.h"
@@ -15,7 +17,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
+#include <QPointingDevice>
 #include <QTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -85,6 +91,7 @@ class AccessibilityTest : public QObject, testing::QtGame {
         expected << "About"
                  << "Full screen"
                  << "Voice on"
+                 << "Language"
                  << "EXIT";
         QCOMPARE(names, expected);
         QAccessibleInterface* bar = window->child(0);
@@ -153,6 +160,68 @@ class AccessibilityTest : public QObject, testing::QtGame {
         QCOMPARE(w->child(1)->role(), QAccessible::StaticText);
         QVERIFY(w->child(1)->text(QAccessible::Name).startsWith("It looks like you haven't placed"));
         QVERIFY(!w->child(1)->actionInterface());
+    }
+
+    // The list of languages, as the menu's language button opens it: every
+    // language by its own name, the one playing ticked, over the button; a
+    // screen reader hears a menu of them. Picked by the keys, the mouse or a
+    // finger, a language is set in every window; Escape leaves it as it was.
+    void theLanguageListNamesEveryLanguageAndSetsThePickedOne_data() {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"keys", "mouse", "finger", "escape"})
+            QTest::newRow(how) << how;
+    }
+    void theLanguageListNamesEveryLanguageAndSetsThePickedOne() {
+        QFETCH(QString, how);
+        const QString caption = menu()->windowTitle();
+        frontEnd->offerLanguages(main_menu::kWindow, main_menu::kLanguage);
+        QMenu* list = frontEnd->languageMenu();
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        const QList<QAction*> actions = list->actions();
+        const auto all = languages();
+        QCOMPARE(std::size_t(actions.size()), all.size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            QCOMPARE(actions[qsizetype(i)]->text(),
+                     QString::fromUtf8(all[i].ownName.data(), all[i].ownName.size()));
+            QCOMPARE(actions[qsizetype(i)]->isChecked(), i == 0);
+        }
+        const Form& main = *forms->find(main_menu::kWindow);
+        const QRect button =
+            menu()->toWindow(FormWindow::pixels(main.widgets()[main.indexOf(main_menu::kLanguage)].rect));
+        QVERIFY(list->geometry().bottom() <= menu()->mapToGlobal(button.topLeft()).y());
+
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(tree->childCount(), actions.size());
+        for (int i = 0; i < tree->childCount(); ++i) {
+            QCOMPARE(tree->child(i)->role(), QAccessible::MenuItem);
+            QCOMPARE(tree->child(i)->text(QAccessible::Name), actions[i]->text());
+        }
+
+        const Language& german = *findLanguage("de");
+        const int at =
+            int(std::find_if(all.begin(), all.end(), [&](const Language& l) { return &l == &german; }) -
+                all.begin());
+        const QPoint centre = list->actionGeometry(actions[at]).center();
+        if (how == "keys") {
+            for (int i = 0; i < at; ++i)
+                QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        } else if (how == "mouse") {
+            QTest::mouseClick(list, Qt::LeftButton, {}, centre);
+        } else if (how == "finger") {
+            QPointingDevice* screen = QTest::createTouchDevice();
+            QTest::touchEvent(list, screen).press(0, centre);
+            QTest::touchEvent(list, screen).release(0, centre);
+        } else {
+            QTest::keyClick(list, Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!frontEnd->languageMenu() || !frontEnd->languageMenu()->isVisible());
+        const Language& playing = how == "escape" ? english() : german;
+        QCOMPARE(&session->translation().language(), &playing);
+        QCOMPARE(menu()->windowTitle(),
+                 QString::fromStdString(Translation::builtIn(playing).shown(caption.toStdString())));
+        frontEnd->setLanguage(english());
     }
 
     // Last: Qt keeps the observer for the rest of the run.

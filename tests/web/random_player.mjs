@@ -66,9 +66,10 @@ function pageFaults() {
     if (!dialogs.length) return ["no dialog on the screen"];
     for (const d of dialogs)
         if (!d.getAttribute("aria-label")?.trim()) faults.push(`a dialog with no name: ${d.outerHTML.slice(0, 80)}`);
-    // The prompt to turn covers all, the goodbye stands alone, else the
-    // front window.
-    const top = document.querySelector(".turn, .goodbye") || document.querySelector("section.window.front");
+    // The prompt to turn covers all, the goodbye stands alone, the list of
+    // languages opens over the menu, else the front window.
+    const top =
+        document.querySelector(".turn, .goodbye, .languages") || document.querySelector("section.window.front");
     if (!top || !shown(top)) return [...faults, "no dialog in front"];
     const name = top.getAttribute("aria-label");
     const box = top.getBoundingClientRect();

@@ -482,7 +482,8 @@ document.addEventListener("selectstart", (e) => e.preventDefault());
 
 window.addEventListener("keydown", (e) => {
     if (e.key === "Enter" || e.key === " ") sound.unlock();
-    if (goodbye || !lastView || !lastView.windows.length) return;
+    // The list of languages takes the keys while it is open.
+    if (languageList || goodbye || !lastView || !lastView.windows.length) return;
     const code = KEYS[e.key];
     if (code === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
     e.preventDefault();
@@ -560,6 +561,7 @@ const web = {
         timers.delete(handle);
     },
     programEnded: () => queueMicrotask(showGoodbye),
+    offerLanguages: (win, widget) => queueMicrotask(() => offerLanguages(win, widget)),
 };
 
 // The core's view at start, written into the page by the build (the same
@@ -595,12 +597,105 @@ function firstViewPainted() {
 function chooseLanguage() {
     const asked = new URLSearchParams(location.search).get("lang") || "";
     const preferred = (navigator.languages?.length ? navigator.languages : [navigator.language || ""]).join("\n");
-    const tag = core.ccall("tb_choose_language", "string", ["string", "string"], [asked, preferred]);
+    showLanguage(core.ccall("tb_choose_language", "string", ["string", "string"], [asked, preferred]));
+}
+
+// The page's own words in the language playing: its lang, the close boxes
+// (those of the first view too), and the prompt to turn the phone.
+function showLanguage(tag) {
     document.documentElement.lang = tag;
-    // What was drawn before the core ran: the first view's close boxes, and
-    // the prompt to turn the phone.
     for (const close of stage.querySelectorAll(".close")) close.setAttribute("aria-label", shown("Close"));
     labelTurning(shown);
+}
+
+// ---- the list of languages ------------------------------------------------
+
+let languageList = null; // the list, while it is open
+
+// Every language by its own name (each in its own language for a screen
+// reader), the one playing pressed, over the widget that asked: a tap, a
+// click, or the arrows and Enter pick one; Escape or a press elsewhere
+// closes it. The choice holds for this visit; nothing is saved.
+function offerLanguages(win, widget) {
+    closeLanguages();
+    const anchor = stage.querySelector(`section[data-window="${win}"] [data-name="${widget}"]`);
+    if (!anchor || !core) return;
+    const list = document.createElement("section");
+    list.className = "languages";
+    list.setAttribute("role", "dialog");
+    list.setAttribute("aria-label", shown("Language"));
+    const playing = document.documentElement.lang;
+    for (const { tag, name } of JSON.parse(core.UTF8ToString(core._tb_languages()))) {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.lang = tag;
+        button.textContent = name;
+        button.setAttribute("aria-pressed", String(tag === playing));
+        button.addEventListener("click", (e) => {
+            // The click of the tap that opened the list lands on it where it
+            // covers the button: a click counts when pressed on the list, or
+            // comes from a key (no press at all).
+            if (e.detail !== 0 && !list.pressed) return;
+            closeLanguages();
+            setLanguage(tag);
+        });
+        list.append(button);
+    }
+    list.addEventListener("keydown", (e) => {
+        const buttons = [...list.querySelectorAll("button")];
+        const at = buttons.indexOf(document.activeElement);
+        if (e.key === "Escape") closeLanguages();
+        else if (e.key === "ArrowDown" || e.key === "ArrowUp") {
+            const step = e.key === "ArrowDown" ? 1 : buttons.length - 1;
+            buttons[(at + step) % buttons.length].focus();
+        } else return;
+        e.preventDefault();
+    });
+    list.addEventListener("pointerdown", () => (list.pressed = true));
+    document.body.append(list);
+    // Above the button, in as many columns as a short screen (a phone on
+    // its side) needs for the list to fit there; below it, else.
+    const at = anchor.getBoundingClientRect();
+    const count = list.children.length;
+    const row = list.firstChild.offsetHeight;
+    const fit = Math.max(1, Math.floor((Math.max(at.top, window.innerHeight - at.bottom) - 16) / row));
+    const columns = Math.ceil(count / Math.min(count, fit));
+    list.style.gridTemplateRows = `repeat(${Math.ceil(count / columns)}, auto)`;
+    const above = at.top - list.offsetHeight;
+    const top = above >= 0 ? above : Math.min(at.bottom, window.innerHeight - list.offsetHeight);
+    list.style.left = `${Math.max(0, Math.min(at.left, window.innerWidth - list.offsetWidth))}px`;
+    list.style.top = `${Math.max(0, top)}px`;
+    list.anchor = anchor;
+    languageList = list;
+    list.querySelector('[aria-pressed="true"]').focus();
+}
+
+// The keys' focus goes back to the button that opened the list.
+function closeLanguages() {
+    if (!languageList) return;
+    const back = languageList.contains(document.activeElement) ? languageList.anchor : null;
+    languageList.remove();
+    languageList = null;
+    back?.focus({ preventScroll: true });
+}
+
+document.addEventListener(
+    "pointerdown",
+    (e) => {
+        if (languageList && !languageList.contains(e.target)) closeLanguages();
+    },
+    true,
+);
+// Placed for the screen it opened on.
+window.addEventListener("resize", closeLanguages);
+
+// The run goes on in another language: every window shown and named in it,
+// the voice in it from its next phrase, its phrases kept for offline play.
+function setLanguage(tag) {
+    const playing = core.ccall("tb_set_language", "string", ["string"], [tag]);
+    showLanguage(playing);
+    render();
+    keepLanguage(playing);
 }
 
 async function main() {
