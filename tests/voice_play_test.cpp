@@ -95,10 +95,10 @@ TEST(TheVoice, APointerRestingOnAMenuBarSaysItsNameOnce) {
 TEST(TheVoice, SpeaksTheLanguageSetFromItsNextPhrase) {
     Harness h;
     Ear ear{h};
-    const auto [ex, ey] = h.reachablePoint(main_menu::kWindow, main_menu::kExit);
+    const auto exit = h.reachablePoint(main_menu::kWindow, main_menu::kExit);
     const auto restOnExit = [&] {
         h.move(main_menu::kWindow, 100, 100, kNoButton);
-        h.move(main_menu::kWindow, ex, ey, kNoButton);
+        h.move(main_menu::kWindow, exit.first, exit.second, kNoButton);
         h.advance(500);
         return ear.next();
     };
