@@ -35,7 +35,11 @@ class AccessibilityTest : public QObject, testing::QtGame {
     // The menu's top bar in pixels (Left 1800, Top 2880, 320 x 32).
     static QRect firstBar() { return QRect(120, 192, 320, 32); }
 
+    QPointingDevice* finger = nullptr; // one for the run: Qt keeps a device registered
+
   private slots:
+    void initTestCase() { finger = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen); }
+    void cleanupTestCase() { delete finger; }
     void init() {
         setUpGame(defineAllWindows);
         forms->start(main_menu::kWindow);
@@ -210,9 +214,8 @@ class AccessibilityTest : public QObject, testing::QtGame {
         } else if (how == "mouse") {
             QTest::mouseClick(list, Qt::LeftButton, {}, centre);
         } else if (how == "finger") {
-            QPointingDevice* screen = QTest::createTouchDevice();
-            QTest::touchEvent(list, screen).press(0, centre);
-            QTest::touchEvent(list, screen).release(0, centre);
+            QTest::touchEvent(list, finger).press(0, centre);
+            QTest::touchEvent(list, finger).release(0, centre);
         } else {
             QTest::keyClick(list, Qt::Key_Escape);
         }
